@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Colour.h"
+
+#include <QImage>
+#include <QRect>
+
+// Helpers for the editor's rasters: every raster is a QImage in Format_RGB32.
+namespace raster {
+
+QImage filled(QSize size, Colour colour);
+void fill(QImage& image, const QRect& rect, Colour colour);
+
+inline Colour at(const QImage& image, int x, int y) {
+    return Colour::fromQRgb(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]);
+}
+inline void set(QImage& image, int x, int y, Colour colour) {
+    reinterpret_cast<QRgb*>(image.scanLine(y))[x] = colour.toQRgb();
+}
+
+// The image converted to Format_RGB32 (alpha dropped), or a shallow copy if it already is.
+QImage asRgb32(const QImage& image);
+
+} // namespace raster

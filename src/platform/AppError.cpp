@@ -1,0 +1,50 @@
+#include "platform/AppError.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString AppError::message() const {
+    return QStringLiteral("Error # %1 - %2").arg(number).arg(description);
+}
+
+namespace errors {
+
+AppError make(int number) {
+    switch (number) {
+    case cancelled:
+        return {number, QStringLiteral("Cancel was selected.")};
+    case outOfMemory:
+        return {number, QStringLiteral("Out of memory")};
+    case fileNotFound:
+        return {number, QStringLiteral("File not found")};
+    case diskFull:
+        return {number, QStringLiteral("Disk full")};
+    case permissionDenied:
+        return {number, QStringLiteral("Permission denied")};
+    case pathFileAccess:
+        return {number, QStringLiteral("Path/File access error")};
+    case pathNotFound:
+        return {number, QStringLiteral("Path not found")};
+    case invalidPicture:
+        return {number, QStringLiteral("Invalid picture")};
+    default:
+        return {number, QStringLiteral("Application-defined or object-defined error")};
+    }
+}
+
+AppError fromFile(const QFileDevice& file) {
+    const QFileInfo info(file.fileName());
+    if (file.error() == QFileDevice::ResourceError)
+        return make(diskFull);
+    if (!info.absoluteDir().exists())
+        return make(pathNotFound);
+    const bool writing =
+        file.openMode() & QIODevice::WriteOnly || file.error() == QFileDevice::WriteError;
+    if (!writing && !info.exists())
+        return make(fileNotFound);
+    if (file.error() == QFileDevice::OpenError || file.error() == QFileDevice::PermissionsError)
+        return make(permissionDenied);
+    return {pathFileAccess, file.errorString()};
+}
+
+} // namespace errors
