@@ -1,3 +1,47 @@
-int main() {
-    return 0;
+#include "core/Editor.h"
+#include "core/StartUp.h"
+#include "core/ui/Form1.h"
+#include "platform/SettingsStore.h"
+#include "platform/qt/QtPrompts.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace {
+ScreenFacts primaryScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    return {screen->size().width(), screen->size().height(), screen->depth()};
+}
+
+int runEditor(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Glyphsmith"));
+    QApplication::setOrganizationName(QStringLiteral("Glyphsmith"));
+
+    QtPrompts prompts;
+    if (const std::optional<Message> refusal = environmentRefusal(primaryScreen())) {
+        prompts.message(*refusal);
+        return 1;
+    }
+
+    UserSettingsStore settings;
+    const Colour windowBackground =
+        Colour::fromQColor(QApplication::palette().color(QPalette::Window));
+    Editor editor(prompts, settings, windowBackground, QApplication::applicationDirPath());
+    Form1 window(editor);
+    prompts.setParent(&window);
+    window.show();
+
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    editor.startUp(arguments.join(' '));
+    window.syncFromEditor();
+    return app.exec();
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    return runEditor(argc, argv);
 }

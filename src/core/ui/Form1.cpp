@@ -1,0 +1,175 @@
+#include "core/ui/Form1.h"
+
+#include "core/Editor.h"
+#include "core/ui/RasterWidget.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolBar>
+
+namespace {
+// The client area; it draws the frame around the actual-size work image.
+class ClientArea : public QWidget {
+public:
+    explicit ClientArea(const Editor& editor) : editor_(editor) {}
+    const QWidget* workImage = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!editor_.workFrameColour || !workImage)
+            return;
+        QPainter painter(this);
+        painter.setPen(editor_.workFrameColour->toQColor());
+        const QRect r = workImage->geometry();
+        painter.drawRect(r.adjusted(-1, -1, 0, 0));
+    }
+
+private:
+    const Editor& editor_;
+};
+} // namespace
+
+Form1::Form1(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(editor) {
+    setWindowTitle(QStringLiteral("Glyphsmith"));
+    auto* area = new ClientArea(editor_);
+    client_ = area;
+    setCentralWidget(client_);
+    client_->installEventFilter(this);
+    client_->setMinimumSize(layout::designClient);
+
+    Toolbar1 = new QToolBar(client_);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setGeometry(0, 0, layout::designClient.width(), layout::toolbarHeight);
+
+    fra_tools = new QGroupBox(QStringLiteral("Tools"), client_);
+    fra_tools->setGeometry(layout::tools);
+
+    picContainer = new RasterWidget(client_);
+    picContainer->setObjectName(QStringLiteral("picContainer"));
+    picContainer->setRaster(&editor_.view.raster);
+
+    buildIconsFrame();
+
+    fra_colors = new QGroupBox(QStringLiteral("Colors"), client_);
+    fra_colors->setGeometry(layout::colors);
+
+    picReal = new RasterWidget(client_);
+    picReal->setObjectName(QStringLiteral("picReal"));
+    picReal->setRaster(&editor_.doc.workImage);
+    picReal->move(layout::workImage.topLeft());
+    area->workImage = picReal;
+
+    lblNumImg = new QLabel(client_);
+    lblNumImg->setGeometry(layout::workImage.left(), layout::workImage.bottom() + 8, 200, 16);
+
+    connect(&editor_, &Editor::viewChanged, this, &Form1::showViewChange);
+    connect(&editor_, &Editor::documentChanged, this, &Form1::syncFromEditor);
+    resize(layout::designClient);
+    syncFromEditor();
+}
+
+void Form1::buildIconsFrame() {
+    fra_icons = new QGroupBox(QStringLiteral("Icons"), client_);
+    fra_icons->setGeometry(layout::icons);
+
+    auto* lbl_mode = new QLabel(QStringLiteral("Design Mode"), fra_icons);
+    lbl_mode->move(8, 24);
+    cbo_mode = new QComboBox(fra_icons);
+    cbo_mode->setObjectName(QStringLiteral("cbo_mode"));
+    cbo_mode->addItems(iconmode::names);
+    cbo_mode->setGeometry(96, 20, 89, 24);
+    connect(cbo_mode, &QComboBox::activated, &editor_, &Editor::chooseMode);
+
+    const auto slotRaster = [this](SlotKind kind, QPoint at, const char* name) {
+        auto* widget = new RasterWidget(fra_icons);
+        widget->setObjectName(QString::fromLatin1(name));
+        widget->setRaster(&editor_.doc.slot(kind).image);
+        widget->move(at);
+        return widget;
+    };
+    picReal32 = slotRaster(SlotKind::Large, {8, 56}, "picReal32");
+    picReal16 = slotRaster(SlotKind::Small, {64, 72}, "picReal16");
+    PicRealAny = slotRaster(SlotKind::Custom, {120, 48}, "PicRealAny");
+
+    const auto selector = [this](SlotKind kind, const QString& caption, int x, const char* name) {
+        auto* button = new QRadioButton(caption, fra_icons);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(x, 96, 56, 20);
+        connect(button, &QRadioButton::toggled, this, [this, kind](bool on) {
+            if (on)
+                editor_.selectSlot(kind);
+        });
+        return button;
+    };
+    opt32 = selector(SlotKind::Large, QStringLiteral("32x32"), 8, "opt32");
+    opt16 = selector(SlotKind::Small, QStringLiteral("16x16"), 64, "opt16");
+    optAny = selector(SlotKind::Custom, editor_.doc.customCaption(), 120, "optAny");
+    optAny->setGeometry(120, 96, 76, 20);
+    optAny->setToolTip(QStringLiteral("Double click to change the size"));
+    optAny->installEventFilter(this);
+
+    lblPath = new QLabel(fra_icons);
+    lblPath->setGeometry(8, 112, 185, 16);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize && !isMinimized()) {
+        editor_.windowResized(client_->size());
+        return false;
+    }
+    if (watched == optAny && event->type() == QEvent::MouseButtonDblClick && optAny->isEnabled()) {
+        editor_.optAnyDoubleClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::syncFromEditor() {
+    const Editor::Selectors& s = editor_.selectors;
+    {
+        const QSignalBlocker blocks[] = {QSignalBlocker(opt16), QSignalBlocker(opt32),
+                                         QSignalBlocker(optAny), QSignalBlocker(cbo_mode)};
+        opt16->setEnabled(s.small);
+        opt32->setEnabled(s.large);
+        optAny->setEnabled(s.custom);
+        opt16->setChecked(s.selected == SlotKind::Small);
+        opt32->setChecked(s.selected == SlotKind::Large);
+        optAny->setChecked(s.selected == SlotKind::Custom);
+        if (editor_.doc.iconMode >= 1 && editor_.doc.iconMode <= 4)
+            cbo_mode->setCurrentIndex(editor_.doc.iconMode - 1);
+    }
+    optAny->setText(editor_.doc.customCaption());
+    lblPath->setText(editor_.doc.pathLabel);
+    lblNumImg->setText(editor_.doc.imageCountLabel);
+
+    const WindowLayout& l = editor_.windowLayout;
+    fra_icons->move(l.icons.topLeft());
+    fra_colors->move(l.colors.topLeft());
+    Toolbar1->resize(client_->width(), layout::toolbarHeight);
+    picContainer->move(editor_.view.position);
+    for (RasterWidget* widget : {picContainer, picReal, picReal16, picReal32, PicRealAny})
+        widget->refresh();
+    client_->update();
+}
+
+void Form1::showViewChange(const QRect& rect) {
+    picContainer->refresh(rect);
+    // Pixel changes in the view come with the same change in the work image and the slot.
+    picReal->refresh();
+    for (RasterWidget* widget : {picReal16, picReal32, PicRealAny})
+        widget->refresh();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (editor_.exitRequested())
+        event->accept();
+    else
+        event->ignore();
+}

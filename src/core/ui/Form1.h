@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QMainWindow>
+
+class Editor;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QToolBar;
+class RasterWidget;
+
+// The main window: builds the controls in the design layout, forwards their events to the
+// Editor and shows what the Editor holds.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(Editor& editor, QWidget* parent = nullptr);
+
+    // Brings the controls in line with the editor's state.
+    void syncFromEditor();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildIconsFrame();
+    void showViewChange(const QRect& rect);
+
+    Editor& editor_;
+    QWidget* client_;
+    QToolBar* Toolbar1;
+    QGroupBox* fra_tools;
+    QGroupBox* fra_icons;
+    QGroupBox* fra_colors;
+    RasterWidget* picContainer;
+    RasterWidget* picReal;
+    RasterWidget* picReal16;
+    RasterWidget* picReal32;
+    RasterWidget* PicRealAny;
+    QRadioButton* opt16;
+    QRadioButton* opt32;
+    QRadioButton* optAny;
+    QComboBox* cbo_mode;
+    QLabel* lblPath;
+    QLabel* lblNumImg;
+};

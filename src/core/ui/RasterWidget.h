@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A picture box: shows a raster of the editor at actual size and reports pointer events with
+// the button as 1 (left), 2 (right) or 4 (middle), and, for moves, the sum of the held buttons.
+class RasterWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit RasterWidget(QWidget* parent = nullptr);
+
+    // The raster to show; it must outlive the widget or be replaced before it goes.
+    void setRaster(const QImage* raster);
+    // Repaints the given raster rectangle, or all of it; resizes to the raster when it changed.
+    void refresh(const QRect& rect = {});
+
+signals:
+    void pressed(int button, int shift, int x, int y);
+    void moved(int buttons, int shift, int x, int y);
+    void released(int button, int shift, int x, int y);
+    void doubleClicked(int button, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    const QImage* raster_ = nullptr;
+};

@@ -1,0 +1,95 @@
+#include "platform/qt/QtPrompts.h"
+
+#include "dialogs/ui/frm_size.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+QMessageBox::Icon boxIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons boxButtons(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return QMessageBox::Ok;
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+std::optional<FileChoice> runFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                        QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, request.title, request.initialFolder);
+    dialog.setAcceptMode(mode);
+    // The open dialog also takes a typed name that does not exist; opening it then reports it.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setNameFilters(request.filters);
+    if (request.filterIndex >= 0 && request.filterIndex < request.filters.size())
+        dialog.selectNameFilter(request.filters.at(request.filterIndex));
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return FileChoice{dialog.selectedFiles().constFirst(),
+                      int(request.filters.indexOf(dialog.selectedNameFilter()))};
+}
+} // namespace
+
+Answer QtPrompts::message(const Message& message) {
+    QMessageBox box(boxIcon(message.icon), message.title, message.text, boxButtons(message.buttons),
+                    parent_);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        // The close box of a box with a Cancel button answers Cancel.
+        return message.buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+}
+
+std::optional<FileChoice> QtPrompts::openFile(const FileDialogRequest& request) {
+    return runFileDialog(parent_, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<FileChoice> QtPrompts::saveFile(const FileDialogRequest& request) {
+    return runFileDialog(parent_, request, QFileDialog::AcceptSave);
+}
+
+std::optional<Colour> QtPrompts::chooseColour(Colour preset) {
+    QColorDialog dialog(preset.toQColor(), parent_);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Colour::fromQColor(dialog.selectedColor());
+}
+
+std::optional<QSize> QtPrompts::customSize(QSize current) {
+    frm_size dialog(current, *this, parent_);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosenSize();
+}

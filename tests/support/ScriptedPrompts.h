@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/Prompts.h"
+#include "platform/SettingsStore.h"
+
+#include <QMap>
+#include <deque>
+#include <vector>
+
+// A Prompts double: records every message and returns prepared answers, in order. A message
+// without a prepared answer is answered Ok (or Cancel when it has no Ok button); a dialog
+// without one is cancelled.
+class ScriptedPrompts : public Prompts {
+public:
+    std::vector<Message> messages;
+    std::deque<Answer> answers;
+    std::deque<std::optional<FileChoice>> openChoices;
+    std::deque<std::optional<FileChoice>> saveChoices;
+    std::deque<std::optional<Colour>> colours;
+    std::deque<std::optional<QSize>> sizes;
+    std::vector<FileDialogRequest> fileRequests;
+    std::vector<Colour> colourPresets;
+
+    Answer message(const Message& message) override {
+        messages.push_back(message);
+        if (!answers.empty())
+            return take(answers);
+        const bool hasOk =
+            message.buttons == MessageButtons::Ok || message.buttons == MessageButtons::OkCancel;
+        return hasOk ? Answer::Ok : Answer::Cancel;
+    }
+    std::optional<FileChoice> openFile(const FileDialogRequest& request) override {
+        fileRequests.push_back(request);
+        return openChoices.empty() ? std::nullopt : take(openChoices);
+    }
+    std::optional<FileChoice> saveFile(const FileDialogRequest& request) override {
+        fileRequests.push_back(request);
+        return saveChoices.empty() ? std::nullopt : take(saveChoices);
+    }
+    std::optional<Colour> chooseColour(Colour preset) override {
+        colourPresets.push_back(preset);
+        return colours.empty() ? std::nullopt : take(colours);
+    }
+    std::optional<QSize> customSize(QSize) override {
+        return sizes.empty() ? std::nullopt : take(sizes);
+    }
+
+    QStringList texts() const {
+        QStringList result;
+        for (const Message& m : messages)
+            result << m.text;
+        return result;
+    }
+
+private:
+    template <typename T> static T take(std::deque<T>& queue) {
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};
+
+// Settings kept in memory.
+class MemorySettings : public SettingsStore {
+public:
+    QMap<QString, QString> values;
+    QString value(const QString& section, const QString& key) const override {
+        return values.value(section + '/' + key);
+    }
+    void setValue(const QString& section, const QString& key, const QString& value) override {
+        values[section + '/' + key] = value;
+    }
+};
