@@ -84,7 +84,7 @@ void Editor::refit(QSize image) {
 
 void Editor::windowResized(QSize client) {
     windowLayout.arrange(client);
-    view.position = windowLayout.viewPos;
+    view.position.setX(WindowLayout::viewLeft());
     refit(doc.slotSize(selectors.selected));
     PaintDown();
     emit documentChanged();

@@ -12,7 +12,6 @@ void WindowLayout::arrange(QSize newClient) {
     client = newClient;
     icons.moveLeft(client.width() - icons.width() - 5);
     colors.moveLeft(icons.left());
-    viewPos = {layout::tools.left() + layout::tools.width() + 10, viewPos.y()};
 }
 
 Fit fit(QSize image, QSize available) {

@@ -21,12 +21,13 @@ struct WindowLayout {
     QSize client = layout::designClient;
     QRect icons = layout::icons;
     QRect colors = layout::colors;
-    QPoint viewPos = layout::designView.topLeft();
 
     // The room the view may fill.
     QSize availableArea() const;
-    // Moves the right-hand frames and the view for a new client size.
+    // Moves the right-hand frames for a new client size.
     void arrange(QSize newClient);
+    // The view's left edge: 10 pixels right of the tools frame.
+    static int viewLeft() { return layout::tools.left() + layout::tools.width() + 10; }
 };
 
 struct Fit {

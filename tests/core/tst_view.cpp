@@ -1,0 +1,140 @@
+#include "EditorFixture.h"
+
+#include <QTest>
+
+// The expanded view: fit, the repaint with grid and frame, and switching slots and modes.
+class ViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsAtDesignSize() {
+        EditorFixture f;
+        QCOMPARE(f.editor.doc.cellSize, 10);
+        QCOMPARE(f.editor.view.raster.size(), QSize(321, 321));
+        QCOMPARE(f.editor.view.position, QPoint(83, 37));
+        QCOMPARE(f.editor.windowLayout.icons.left(), 418);
+        QCOMPARE(f.editor.selectors.selected, SlotKind::Large);
+        QCOMPARE(f.editor.doc.iconMode, 3);
+    }
+
+    void paintDownStretchesCellsUnderTheGrid() {
+        EditorFixture f;
+        raster::set(f.editor.doc.workImage, 1, 2, colours::white);
+        raster::set(f.editor.doc.workImage, 31, 31, Colour::fromRgb(255, 0, 0));
+        f.editor.PaintDown();
+        // Cell (1, 2) covers view pixels 10..19 x 20..29; its first row and column are grid.
+        QCOMPARE(f.viewAt(11, 21), colours::white);
+        QCOMPARE(f.viewAt(19, 29), colours::white);
+        QCOMPARE(f.viewAt(10, 25), colours::grid);
+        QCOMPARE(f.viewAt(15, 20), colours::grid);
+        QCOMPARE(f.viewAt(20, 25), colours::grid);
+        QCOMPARE(f.viewAt(315, 315), Colour::fromRgb(255, 0, 0));
+        QCOMPARE(f.viewAt(320, 320), colours::grid);
+        QCOMPARE(f.editor.workFrameColour, std::optional<Colour>(colours::black));
+        // The copy-back: the selected slot holds the work image.
+        QCOMPARE(f.slotAt(SlotKind::Large, 1, 2), colours::white);
+        QCOMPARE(f.slotAt(SlotKind::Small, 1, 2), EditorFixture::background);
+    }
+
+    void gridColourIsStickyAfterAnUngriddedRepaint() {
+        EditorFixture f;
+        f.editor.doc.customWidth = 230;
+        f.editor.doc.customHeight = 40;
+        f.editor.chooseMode(3); // "Any size!" selects the Custom slot
+        QCOMPARE(f.editor.doc.cellSize, 1);
+        QCOMPARE(f.editor.view.raster.size(), QSize(231, 41));
+        raster::set(f.editor.doc.workImage, 0, 0, colours::alternativeGrid);
+        f.editor.PaintDown(); // no grid at cellSize 1: the view's (0, 0) shows the pixel
+        QCOMPARE(f.viewAt(0, 0), colours::alternativeGrid);
+        f.editor.view.storePicture(); // as choosing a tool does
+
+        f.editor.chooseMode(0); // back to the Large slot: the view keeps its stored picture
+        QCOMPARE(f.editor.doc.cellSize, 10);
+        QCOMPARE(f.viewAt(0, 5), colours::alternativeGrid);
+        QCOMPARE(f.editor.workFrameColour, std::optional<Colour>(colours::white));
+    }
+
+    void customSlotStartsWithTheNormalGrid() {
+        EditorFixture f;
+        f.editor.chooseMode(3);
+        QCOMPARE(f.editor.doc.cellSize, 6);
+        QCOMPARE(f.editor.view.raster.size(), QSize(289, 289));
+        QCOMPARE(f.viewAt(0, 3), colours::grid);
+    }
+
+    void modeTableEnablesSelectorsAndSelectsSlot_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("small");
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<bool>("custom");
+        QTest::addColumn<SlotKind>("selected");
+        QTest::addColumn<QSize>("work");
+        QTest::newRow("32x32") << 0 << false << true << false << SlotKind::Large << QSize(32, 32);
+        QTest::newRow("16x16") << 1 << true << false << false << SlotKind::Small << QSize(16, 16);
+        QTest::newRow("MultiImage")
+            << 2 << true << true << false << SlotKind::Large << QSize(32, 32);
+        QTest::newRow("Any size!")
+            << 3 << false << false << true << SlotKind::Custom << QSize(48, 48);
+    }
+    void modeTableEnablesSelectorsAndSelectsSlot() {
+        QFETCH(int, index);
+        QFETCH(SlotKind, selected);
+        EditorFixture f;
+        f.editor.chooseMode(1); // start from another mode so every row switches or stays
+        f.editor.chooseMode(index);
+        QCOMPARE(f.editor.doc.iconMode, index + 1);
+        QTEST(f.editor.selectors.small, "small");
+        QTEST(f.editor.selectors.large, "large");
+        QTEST(f.editor.selectors.custom, "custom");
+        QCOMPARE(f.editor.selectors.selected, selected);
+        QTEST(f.editor.doc.workImage.size(), "work");
+    }
+
+    void switchingSlotsKeepsEdits() {
+        EditorFixture f;
+        const Colour red = Colour::fromRgb(255, 0, 0);
+        const Colour blue = Colour::fromRgb(0, 0, 255);
+        raster::set(f.editor.doc.workImage, 5, 6, red);
+        f.editor.PaintDown();
+        f.editor.selectSlot(SlotKind::Small);
+        QCOMPARE(f.editor.doc.cellSize, 20);
+        QCOMPARE(f.workAt(5, 6), EditorFixture::background);
+        raster::set(f.editor.doc.workImage, 1, 1, blue);
+        f.editor.PaintDown();
+        f.editor.selectSlot(SlotKind::Large);
+        QCOMPARE(f.workAt(5, 6), red);
+        f.editor.selectSlot(SlotKind::Small);
+        QCOMPARE(f.workAt(1, 1), blue);
+    }
+
+    void resizingRefitsWithoutTouchingTheImage() {
+        EditorFixture f;
+        raster::set(f.editor.doc.workImage, 3, 3, colours::white);
+        f.editor.PaintDown();
+        f.editor.windowResized({1000, 700});
+        QCOMPARE(f.editor.windowLayout.icons.left(), 1000 - 201 - 5);
+        QCOMPARE(f.editor.view.position, QPoint(83, 37));
+        QCOMPARE(f.editor.doc.cellSize, (700 - 52) / 32);
+        QCOMPARE(f.workAt(3, 3), colours::white);
+        QCOMPARE(f.editor.doc.workImage.size(), QSize(32, 32));
+    }
+
+    void customSizeDoubleClick() {
+        EditorFixture f;
+        f.editor.chooseMode(3);
+        f.prompts.sizes.push_back(QSize(20, 10));
+        f.editor.optAnyDoubleClick();
+        QCOMPARE(f.editor.doc.customCaption(), QStringLiteral("20x10"));
+        QCOMPARE(f.editor.doc.workImage.size(), QSize(20, 10));
+        QCOMPARE(f.editor.doc.slot(SlotKind::Custom).image.size(), QSize(20, 10));
+        QCOMPARE(f.editor.doc.cellSize, 16);
+        // Closing the dialog keeps the size and still runs the switch.
+        raster::set(f.editor.doc.workImage, 0, 0, colours::white);
+        f.editor.PaintDown();
+        f.editor.optAnyDoubleClick();
+        QCOMPARE(f.editor.doc.customCaption(), QStringLiteral("20x10"));
+        QCOMPARE(f.workAt(0, 0), colours::white);
+    }
+};
+
+QTEST_GUILESS_MAIN(ViewTest)
+#include "tst_view.moc"
