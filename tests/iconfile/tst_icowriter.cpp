@@ -412,6 +412,17 @@ private slots:
         QVERIFY(!QFileInfo::exists(path));
     }
 
+    void takesEachSlotOfTheDocument() {
+        IconDocument doc;
+        doc.slot(SlotKind::Small).image = patterned({16, 16});
+        doc.slot(SlotKind::Large).image = patterned({32, 32});
+        doc.slot(SlotKind::Custom).image = patterned({5, 3});
+        const IconImages images = IconImages::fromDocument(doc);
+        QCOMPARE(images.small.size(), QSize(16, 16));
+        QCOMPARE(images.large.size(), QSize(32, 32));
+        QCOMPARE(images.custom.size(), QSize(5, 3));
+    }
+
     void bitsToByte_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("byte");
