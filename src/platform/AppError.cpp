@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
 QString AppError::message() const {
     return QStringLiteral("Error # %1 - %2").arg(number).arg(description);
@@ -13,6 +14,8 @@ AppError make(int number) {
     switch (number) {
     case cancelled:
         return {number, QStringLiteral("Cancel was selected.")};
+    case invalidArgument:
+        return {number, QStringLiteral("Invalid procedure call or argument")};
     case outOfMemory:
         return {number, QStringLiteral("Out of memory")};
     case fileNotFound:
@@ -38,8 +41,10 @@ AppError fromFile(const QFileDevice& file) {
         return make(diskFull);
     if (!info.absoluteDir().exists())
         return make(pathNotFound);
-    const bool writing =
-        file.openMode() & QIODevice::WriteOnly || file.error() == QFileDevice::WriteError;
+    // A save file is only ever written, even when it failed to open.
+    const bool writing = file.openMode() & QIODevice::WriteOnly ||
+                         file.error() == QFileDevice::WriteError ||
+                         qobject_cast<const QSaveFile*>(&file) != nullptr;
     if (!writing && !info.exists())
         return make(fileNotFound);
     if (file.error() == QFileDevice::OpenError || file.error() == QFileDevice::PermissionsError)

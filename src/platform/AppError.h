@@ -14,6 +14,7 @@ struct AppError {
 
 namespace errors {
 inline constexpr int cancelled = 32755; // a dialog's Cancel: ends a command silently
+inline constexpr int invalidArgument = 5;
 inline constexpr int outOfMemory = 7;
 inline constexpr int fileNotFound = 53;
 inline constexpr int diskFull = 61;

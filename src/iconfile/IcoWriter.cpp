@@ -1,0 +1,193 @@
+#include "iconfile/IcoWriter.h"
+
+#include "core/IconDocument.h"
+#include "core/Raster.h"
+#include "iconfile/ModIcoEd.h"
+
+#include <QSaveFile>
+
+namespace icowriter {
+
+namespace {
+
+constexpr QRgb rgbBits = 0x00FFFFFF;
+constexpr QRgb maskWhite = 0xFFFFFFFF;
+constexpr QRgb maskBlack = 0xFF000000;
+
+bool isTransparentInMask(QRgb maskPixel) {
+    return (maskPixel & rgbBits) == rgbBits;
+}
+
+// Colour rows then mask rows, both bottom row first, appended to `out`. The rows are appended as
+// zeros first, so row padding, transparent pixels and clear mask bits need no writes.
+void appendRows(QByteArray& out, const PreparedImage& image, int bitCount) {
+    const int width = image.colour.width();
+    const int height = image.colour.height();
+    const int bytesPerPixel = bitCount / 8;
+    const int colourRowBytes = ModIcoEd::PaddedRowBytes(width * bitCount);
+    const int maskRowBytes = ModIcoEd::PaddedRowBytes(width);
+    const qsizetype start = out.size();
+    out.append(qsizetype(height) * (colourRowBytes + maskRowBytes), '\0');
+    auto* colourRow = reinterpret_cast<uchar*>(out.data()) + start;
+    uchar* maskRow = colourRow + qsizetype(height) * colourRowBytes;
+
+    for (int y = height - 1; y >= 0; --y) {
+        const auto* colour = reinterpret_cast<const QRgb*>(image.colour.constScanLine(y));
+        const auto* mask = reinterpret_cast<const QRgb*>(image.mask.constScanLine(y));
+        uchar* pixel = colourRow;
+        for (int x = 0; x < width; ++x, pixel += bytesPerPixel) {
+            if (isTransparentInMask(mask[x])) {
+                maskRow[x >> 3] |= uchar(0x80 >> (x & 7));
+                continue;
+            }
+            const QRgb rgb = colour[x];
+            pixel[0] = uchar(qBlue(rgb));
+            pixel[1] = uchar(qGreen(rgb));
+            pixel[2] = uchar(qRed(rgb));
+            // Readers that honour the alpha channel would otherwise show the pixel as empty.
+            if (bytesPerPixel == 4)
+                pixel[3] = 0xFF;
+        }
+        colourRow += colourRowBytes;
+        maskRow += maskRowBytes;
+    }
+}
+
+QByteArray serialise(const ModIcoEd::IconHeaders& headers,
+                     std::initializer_list<const PreparedImage*> images) {
+    QByteArray out;
+    out.reserve(headers.fileSize());
+    headers.directory.appendTo(out);
+    for (int i = 0; i < headers.directory.imageCount; ++i)
+        headers.images[std::size_t(i)].entry.appendTo(out);
+    std::size_t i = 0;
+    for (const PreparedImage* image : images) {
+        const ModIcoEd::ImageHeaders& imageHeaders = headers.images[i++];
+        imageHeaders.info.appendTo(out);
+        appendRows(out, *image, imageHeaders.info.biBitCount);
+    }
+    return out;
+}
+
+bool sideInRange(int side) {
+    return side >= 1 && side <= 256;
+}
+
+bool writesSmall(int iconMode) {
+    return iconMode == iconmode::smallOnly || iconMode == iconmode::multi;
+}
+
+bool writesLarge(int iconMode) {
+    return iconMode == iconmode::largeOnly || iconMode == iconmode::multi;
+}
+
+} // namespace
+
+IconImages IconImages::fromDocument(const IconDocument& doc) {
+    return {doc.slot(SlotKind::Small).image, doc.slot(SlotKind::Large).image,
+            doc.slot(SlotKind::Custom).image};
+}
+
+PreparedImage prepareImage(const QImage& slot, Colour transparent) {
+    const QImage source = raster::asRgb32(slot);
+    const QRgb key = transparent.toQRgb() & rgbBits;
+    PreparedImage prepared{QImage(source.size(), QImage::Format_RGB32),
+                           QImage(source.size(), QImage::Format_RGB32)};
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* colour = reinterpret_cast<QRgb*>(prepared.colour.scanLine(y));
+        auto* mask = reinterpret_cast<QRgb*>(prepared.mask.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const bool transparentPixel = (in[x] & rgbBits) == key;
+            colour[x] = transparentPixel ? maskBlack : in[x] | 0xFF000000u;
+            mask[x] = transparentPixel ? maskWhite : maskBlack;
+        }
+    }
+    return prepared;
+}
+
+QByteArray WriteIcon32(const PreparedImage& large) {
+    return serialise(ModIcoEd::SetHeader32(), {&large});
+}
+
+QByteArray WriteIcon16(const PreparedImage& small) {
+    return serialise(ModIcoEd::SetHeader16(), {&small});
+}
+
+QByteArray WriteIconMulti(const PreparedImage& large, const PreparedImage& small) {
+    return serialise(ModIcoEd::SetHeaderMulti(), {&large, &small});
+}
+
+QByteArray WriteIconAny(const PreparedImage& custom, int bitCount) {
+    return serialise(
+        ModIcoEd::SetHeaderAny(custom.colour.width(), custom.colour.height(), bitCount), {&custom});
+}
+
+std::optional<AppError> checkIconImages(const IconImages& images, int iconMode, int customBits) {
+    const bool fits = [&] {
+        switch (iconMode) {
+        case iconmode::largeOnly:
+        case iconmode::smallOnly:
+        case iconmode::multi:
+            return (!writesLarge(iconMode) || images.large.size() == QSize(32, 32)) &&
+                   (!writesSmall(iconMode) || images.small.size() == QSize(16, 16));
+        case iconmode::anySize:
+            return sideInRange(images.custom.width()) && sideInRange(images.custom.height()) &&
+                   (customBits == 24 || customBits == 32);
+        default:
+            return true;
+        }
+    }();
+    if (fits)
+        return std::nullopt;
+    return errors::make(errors::invalidArgument);
+}
+
+QByteArray encodeIcon(const IconImages& images, int iconMode, Colour transparent, int customBits) {
+    if (checkIconImages(images, iconMode, customBits))
+        return {};
+    switch (iconMode) {
+    case iconmode::largeOnly:
+        return WriteIcon32(prepareImage(images.large, transparent));
+    case iconmode::smallOnly:
+        return WriteIcon16(prepareImage(images.small, transparent));
+    case iconmode::multi:
+        return WriteIconMulti(prepareImage(images.large, transparent),
+                              prepareImage(images.small, transparent));
+    case iconmode::anySize:
+        return WriteIconAny(prepareImage(images.custom, transparent), customBits);
+    default:
+        return {};
+    }
+}
+
+std::optional<AppError> writeIconFile(const QString& path, const IconImages& images, int iconMode,
+                                      Colour transparent, int customBits) {
+    if (iconMode < iconmode::largeOnly || iconMode > iconmode::anySize)
+        return std::nullopt;
+    if (std::optional<AppError> error = checkIconImages(images, iconMode, customBits))
+        return error;
+    const QByteArray bytes = encodeIcon(images, iconMode, transparent, customBits);
+
+    QSaveFile file(path);
+    // Unbuffered, so a failing write shows here: a buffered one would only fail while commit()
+    // flushes, and that commit still renames the truncated file over the target.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return errors::fromFile(file);
+    if (file.write(bytes) != bytes.size()) {
+        // A short write sets no error of its own; it means the disk had no room for the rest.
+        const AppError error = file.error() == QFileDevice::NoError ? errors::make(errors::diskFull)
+                                                                    : errors::fromFile(file);
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
+        return errors::fromFile(file);
+    return std::nullopt;
+}
+
+QString writeFailureMessage(const AppError& error) {
+    return QStringLiteral("WriteDataToFile %1 %2").arg(error.number).arg(error.description);
+}
+
+} // namespace icowriter

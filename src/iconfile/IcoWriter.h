@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/Colour.h"
+#include "platform/AppError.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+struct IconDocument;
+
+// Writes the icon as a Windows .ico file: 24-bit colour rows (the Custom image also at 32 bits)
+// and a 1-bit AND mask that marks every pixel of the transparent colour.
+namespace icowriter {
+
+// The slot rasters to save, in Format_RGB32 (other formats are converted).
+struct IconImages {
+    QImage small;  // 16x16
+    QImage large;  // 32x32
+    QImage custom; // customWidth x customHeight, each side 1..256
+
+    static IconImages fromDocument(const IconDocument& doc);
+};
+
+// A slot ready for the serialisers: where the slot pixel is the transparent colour the mask is
+// white and the colour black; elsewhere the mask is black and the colour is the slot pixel.
+struct PreparedImage {
+    QImage colour;
+    QImage mask;
+};
+
+PreparedImage prepareImage(const QImage& slot, Colour transparent);
+
+// The whole file for each Design Mode. The images must have the sizes checkIconImages accepts.
+QByteArray WriteIcon32(const PreparedImage& large);
+QByteArray WriteIcon16(const PreparedImage& small);
+QByteArray WriteIconMulti(const PreparedImage& large, const PreparedImage& small);
+QByteArray WriteIconAny(const PreparedImage& custom, int bitCount);
+
+// Whether the images that `iconMode` saves have their slot sizes, and `customBits` is 24 or 32
+// when the Custom image is saved. Modes outside 1..4 save nothing and are never an error.
+std::optional<AppError> checkIconImages(const IconImages& images, int iconMode, int customBits);
+
+// The bytes of the file; empty for a mode outside 1..4 or images checkIconImages rejects.
+QByteArray encodeIcon(const IconImages& images, int iconMode, Colour transparent, int customBits);
+
+// Replaces the file at `path` with the icon in one step: the bytes go to a temporary file in the
+// same folder, which is then renamed over the target, so a failure leaves an existing file as it
+// was. A mode outside 1..4 writes nothing and returns no error. `customBits` (24 or 32) is used
+// by "Any size!" only.
+std::optional<AppError> writeIconFile(const QString& path, const IconImages& images, int iconMode,
+                                      Colour transparent, int customBits);
+
+// The text of the message box that reports a failed save.
+QString writeFailureMessage(const AppError& error);
+
+} // namespace icowriter
