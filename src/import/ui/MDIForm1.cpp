@@ -4,6 +4,7 @@
 #include "import/ui/frmSelect.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 
 namespace {
 // The viewer's size when the window opens; the user may resize the window afterwards.
