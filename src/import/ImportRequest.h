@@ -9,7 +9,7 @@
 struct ImportRequest {
     QImage picture;
     QSize target;               // W x H: the size of the slot the result is for
-    Colour windowBackground;    // the previews' background; the crop of a pasted Resize ignores it
+    Colour windowBackground;    // the previews' background; a pasted Resize is cut to the rest
     Colour backgroundColor;     // "empty" for the pasted block's mask and sprite
     bool clipboardMode = false; // the picture is the paste buffer and the result goes back to it
 };

@@ -124,6 +124,13 @@ private slots:
                 horizontal->setValue(horizontal->maximum());
                 QCOMPARE(picInner->x(), -horizontal->maximum());
                 QCOMPARE(picInner->x() + 2000, picInner->parentWidget()->width());
+
+                // A viewer lower than the picture needs the vertical bar as well.
+                const int panelHeight = child<QWidget>(window, "frmSelect")->height();
+                window.resize(400, panelHeight + 80);
+                QVERIFY(child<QScrollBar>(window, "vbarScroller")->isVisible());
+                QCOMPARE(child<QWidget>(window, "frmScroll")->height(), 80);
+                QCOMPARE(child<QWidget>(window, "frmSelect")->y(), 80);
             });
         QVERIFY(!result);
     }
