@@ -21,4 +21,19 @@ inline void set(QImage& image, int x, int y, Colour colour) {
 // The image converted to Format_RGB32 (alpha dropped), or a shallow copy if it already is.
 QImage asRgb32(const QImage& image);
 
+// Draws `sourceRect` of `source` into `targetRect` of `target` without smoothing: each target
+// pixel takes the source pixel under its centre. Target pixels outside `target` are skipped;
+// `sourceRect` must lie inside `source`.
+void stretchDraw(QImage& target, const QRect& targetRect, const QImage& source,
+                 const QRect& sourceRect);
+
+// A pasted block split by its colour key: where a pixel is `key` the mask is white and the
+// sprite black (the block is transparent there); elsewhere the mask is black and the sprite
+// keeps the pixel.
+struct MaskAndSprite {
+    QImage mask;
+    QImage sprite;
+};
+MaskAndSprite maskAndSprite(const QImage& block, Colour key);
+
 } // namespace raster

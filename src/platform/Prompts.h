@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Colour.h"
+#include "import/ImportRequest.h"
 
 #include <QSize>
 #include <QString>
@@ -49,6 +50,9 @@ public:
     // The size dialog frm_size, opened with the current custom size; std::nullopt when closed
     // without OK.
     virtual std::optional<QSize> customSize(QSize current) = 0;
+    // The import window over a picture larger than the slot. Waits, with the main window live,
+    // until the user imports or closes it; std::nullopt when nothing was imported.
+    virtual std::optional<ImportResult> importArea(const ImportRequest& request) = 0;
 
     // An OK box with the application title.
     void inform(const QString& text, MessageIcon icon = MessageIcon::None) {
