@@ -1,3 +1,4 @@
+#include "core/Conversion.h"
 #include "core/Editor.h"
 #include "core/StartUp.h"
 #include "core/ui/Form1.h"
@@ -40,8 +41,20 @@ int runEditor(int argc, char** argv) {
     window.syncFromEditor();
     return app.exec();
 }
+
+int runHeadless(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return runConversion(arguments, out, err);
+}
 } // namespace
 
 int main(int argc, char** argv) {
-    return runEditor(argc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return isConversionRequest(arguments) ? runHeadless(argc, argv) : runEditor(argc, argv);
 }

@@ -6,19 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QPainter>
-
-namespace {
-// The slot raster keeps its top-left content when its box changes size.
-QImage resizedBox(const QImage& image, QSize size, Colour background) {
-    if (image.size() == size)
-        return image;
-    QImage boxed = raster::filled(size, background);
-    QPainter(&boxed).drawImage(0, 0, image);
-    return boxed;
-}
-} // namespace
 
 Editor::Editor(Prompts& prompts, SettingsStore& settings, Colour windowBackground,
                QString programFolder)
@@ -55,11 +42,11 @@ void Editor::startUp(const QString& rawCommandLine) {
             doc.slot(kind).image = doc.workImage.scaled(doc.slotSize(kind));
             doc.slot(kind).hasPicture = true;
         }
+        emit documentChanged();
     } else if (request.kind == CommandLineRequest::OpenFile) {
-        // Opening needs the icon reader; until then the path is only recorded.
-        doc.filePath = request.path;
+        commandLinePath_ = request.path;
+        openFile(3);
     }
-    emit documentChanged();
 }
 
 void Editor::PaintDown() {
@@ -114,7 +101,7 @@ void Editor::switchToSlot(SlotKind kind) {
     selectors.selected = kind;
     ImageSlot& target = doc.slot(kind);
     if (kind == SlotKind::Custom)
-        target.image = resizedBox(target.image, doc.customSize(), doc.transparentColor);
+        target.image = raster::resizedBox(target.image, doc.customSize(), doc.transparentColor);
     doc.workImage = target.image.copy();
     refit(doc.workImage.size());
     restartHistory();
@@ -167,31 +154,3 @@ bool Editor::exitRequested() {
     return !refused;
 }
 
-bool Editor::save() {
-    QString path = doc.filePath;
-    if (path.isEmpty()) {
-        const std::optional<QString> chosen = askSavePath();
-        if (!chosen)
-            return false;
-        path = *chosen;
-    }
-    return writeIconFile(path);
-}
-
-std::optional<QString> Editor::askSavePath() {
-    FileDialogRequest request;
-    request.title = QStringLiteral("Save as...");
-    request.filters = {QStringLiteral("Icons (*.ico)")};
-    request.defaultSuffix = QStringLiteral("ico");
-    if (!doc.filePath.isEmpty())
-        request.initialFolder = QFileInfo(doc.filePath).absolutePath();
-    const std::optional<FileChoice> choice = prompts_.saveFile(request);
-    if (!choice)
-        return std::nullopt;
-    return choice->path;
-}
-
-bool Editor::writeIconFile(const QString&) {
-    // The icon writer is not part of the editor yet: nothing is written.
-    return false;
-}

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <optional>
 
+struct AppError;
 class Prompts;
 class SettingsStore;
 
@@ -56,8 +57,22 @@ public:
     bool savePrompt();
     // The close request and "EXIT": true when the window may close.
     bool exitRequested();
-    // Save: writes the document to its file, asking for one when it has none. True if written.
+    // The file commands (toolbar, menus, keys). Each returns when its dialogs have closed.
+    void toolbarButtonClick(const QString& key);
+    void toolbarMenuClick(const QString& key);
+    // Opens a file: mode 0 an icon (or any picture) into the document, 1 a picture into the
+    // current slot, 3 the file named on the command line.
+    void openFile(int mode);
+    void newIcon();
+    // "SAVE": writes the document to its icon file, asking for one when it has none.
     bool save();
+    // "Save as...": always asks for the file. True if written.
+    bool saveAs();
+    // "Export as...": the image being edited as a PNG or BMP picture.
+    void exportImage();
+    // Writes the slots chosen by iconMode to `path`, the Custom image at `mytype` bits per pixel;
+    // a failure is shown ("WriteDataToFile ...") and reported by returning false.
+    bool Create24BitIcon(int mytype, const QString& path);
 
 signals:
     // Some view pixels changed; the rectangle is in view coordinates.
@@ -66,6 +81,8 @@ signals:
     void documentChanged();
     // The exit sequence closes the text dialog and the import window.
     void closeSecondaryWindows();
+    // "EXIT" was confirmed: the program ends.
+    void quitRequested();
 
 private:
     void switchToSlot(SlotKind kind);
@@ -74,9 +91,17 @@ private:
     void copyWorkImageToSlot(SlotKind kind);
     // The Save dialog; nullopt when cancelled.
     std::optional<QString> askSavePath();
-    bool writeIconFile(const QString& path);
+    bool saveTo(const QString& path);
+    std::optional<QString> askOpenPath(int mode, int& filterIndex);
+    bool openIconFile(const QString& path);
+    bool openPicture(const QString& path, int mode);
+    void rememberOpenFolder(const QString& path, int filterIndex);
+    void showError(const AppError& error);
+    void fillSlots(const QImage& picture, int mode);
 
     Prompts& prompts_;
     SettingsStore& settings_;
     QString programFolder_;
+    QString commandLinePath_;
+    bool importWaiting_ = false; // the import window is open; file commands wait for it
 };

@@ -1,5 +1,6 @@
 #include "core/Raster.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -19,6 +20,14 @@ void fill(QImage& image, const QRect& rect, Colour colour) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         std::fill(line + clipped.left(), line + clipped.right() + 1, rgb);
     }
+}
+
+QImage resizedBox(const QImage& image, QSize size, Colour background) {
+    if (image.size() == size)
+        return image;
+    QImage boxed = filled(size, background);
+    QPainter(&boxed).drawImage(0, 0, image);
+    return boxed;
 }
 
 QImage asRgb32(const QImage& image) {

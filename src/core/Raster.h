@@ -18,6 +18,9 @@ inline void set(QImage& image, int x, int y, Colour colour) {
     reinterpret_cast<QRgb*>(image.scanLine(y))[x] = colour.toQRgb();
 }
 
+// `image` in a box of `size`: it keeps its top-left part; new area shows `background`.
+QImage resizedBox(const QImage& image, QSize size, Colour background);
+
 // The image converted to Format_RGB32 (alpha dropped), or a shallow copy if it already is.
 QImage asRgb32(const QImage& image);
 

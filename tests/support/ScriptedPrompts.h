@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/ImportRequest.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 
@@ -20,6 +21,8 @@ public:
     std::deque<std::optional<QSize>> sizes;
     std::vector<FileDialogRequest> fileRequests;
     std::vector<Colour> colourPresets;
+    std::deque<std::optional<ImportResult>> imports;
+    std::vector<ImportRequest> importRequests;
 
     Answer message(const Message& message) override {
         messages.push_back(message);
@@ -43,6 +46,11 @@ public:
     }
     std::optional<QSize> customSize(QSize) override {
         return sizes.empty() ? std::nullopt : take(sizes);
+    }
+
+    std::optional<ImportResult> importArea(const ImportRequest& request) override {
+        importRequests.push_back(request);
+        return imports.empty() ? std::nullopt : take(imports);
     }
 
     QStringList texts() const {

@@ -2,6 +2,7 @@
 
 #include "core/Editor.h"
 #include "core/ui/RasterWidget.h"
+#include "import/ui/MDIForm1.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -35,7 +36,10 @@ private:
 };
 } // namespace
 
+static void loadResources() { Q_INIT_RESOURCE(resources); }
+
 Form1::Form1(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(editor) {
+    loadResources();
     setWindowTitle(QStringLiteral("Glyphsmith"));
     auto* area = new ClientArea(editor_);
     client_ = area;
@@ -47,6 +51,7 @@ Form1::Form1(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(edi
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setGeometry(0, 0, layout::designClient.width(), layout::toolbarHeight);
+    buildToolbar();
 
     fra_tools = new QGroupBox(QStringLiteral("Tools"), client_);
     fra_tools->setGeometry(layout::tools);
@@ -71,6 +76,10 @@ Form1::Form1(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(edi
 
     connect(&editor_, &Editor::viewChanged, this, &Form1::showViewChange);
     connect(&editor_, &Editor::documentChanged, this, &Form1::syncFromEditor);
+    connect(&editor_, &Editor::closeSecondaryWindows, this, [this] {
+        for (MDIForm1* importWindow : findChildren<MDIForm1*>())
+            importWindow->close();
+    });
     resize(layout::designClient);
     syncFromEditor();
 }
@@ -168,7 +177,7 @@ void Form1::showViewChange(const QRect& rect) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    if (editor_.exitRequested())
+    if (quitting_ || editor_.exitRequested())
         event->accept();
     else
         event->ignore();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 
 class Editor;
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -26,6 +28,7 @@ protected:
 
 private:
     void buildIconsFrame();
+    void buildToolbar();
     void showViewChange(const QRect& rect);
 
     Editor& editor_;
@@ -45,4 +48,6 @@ private:
     QComboBox* cbo_mode;
     QLabel* lblPath;
     QLabel* lblNumImg;
+    QHash<QString, QAction*> menuEntries_;
+    bool quitting_ = false; // "EXIT" has run the exit sequence already
 };

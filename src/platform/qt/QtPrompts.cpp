@@ -1,9 +1,11 @@
 #include "platform/qt/QtPrompts.h"
 
 #include "dialogs/ui/frm_size.h"
+#include "import/ui/ImportWindow.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 
 namespace {
@@ -92,4 +94,21 @@ std::optional<QSize> QtPrompts::customSize(QSize current) {
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.chosenSize();
+}
+
+std::optional<ImportResult> QtPrompts::importArea(const ImportRequest& request) {
+    // The main window keeps painting while the import window is open, but its controls take no
+    // input: a second import or a slot switch would pull the result out from under the first.
+    auto* mainWindow = qobject_cast<QMainWindow*>(parent_);
+    QWidget* controls = mainWindow ? mainWindow->centralWidget() : nullptr;
+    if (controls) {
+        controls->setEnabled(false);
+        mainWindow->setCursor(Qt::BusyCursor);
+    }
+    std::optional<ImportResult> result = runImportWindow(request, *this, parent_);
+    if (controls) {
+        mainWindow->unsetCursor();
+        controls->setEnabled(true);
+    }
+    return result;
 }

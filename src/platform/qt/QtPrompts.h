@@ -14,6 +14,7 @@ public:
     std::optional<FileChoice> saveFile(const FileDialogRequest& request) override;
     std::optional<Colour> chooseColour(Colour preset) override;
     std::optional<QSize> customSize(QSize current) override;
+    std::optional<ImportResult> importArea(const ImportRequest& request) override;
 
 private:
     QWidget* parent_ = nullptr;

@@ -1,0 +1,267 @@
+#include "EditorFixture.h"
+#include "IcoFixture.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+const Colour red = Colour::fromRgb(255, 0, 0);
+const Colour blue = Colour::fromRgb(0, 0, 255);
+
+QImage solid(QSize size, Colour colour) { return raster::filled(size, colour); }
+} // namespace
+
+// New, Open, Import, Save, Save as and Export as the toolbar runs them.
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    static void paint(EditorFixture& f, int x, int y, Colour colour) {
+        raster::set(f.editor.doc.workImage, x, y, colour);
+        f.editor.doc.modified = true;
+        f.editor.PaintDown();
+    }
+
+private slots:
+    void saveAsksForAFileOnceThenWritesToIt() {
+        EditorFixture f;
+        paint(f, 0, 0, red);
+        const QString target = path("first.ico");
+        f.prompts.saveChoices.push_back(FileChoice{target, 0});
+        f.editor.toolbarButtonClick(QStringLiteral("SAVE"));
+        QCOMPARE(QFileInfo(target).size(), 4150);
+        QCOMPARE(f.editor.doc.pathLabel, target);
+        QVERIFY(!f.editor.doc.modified);
+        QCOMPARE(f.prompts.fileRequests.size(), std::size_t(1));
+        QCOMPARE(f.prompts.fileRequests[0].filters, QStringList{"Icons (*.ico)|*.ico"});
+        QCOMPARE(f.prompts.fileRequests[0].defaultSuffix, QStringLiteral("ico"));
+
+        paint(f, 1, 0, blue);
+        f.editor.toolbarButtonClick(QStringLiteral("SAVE")); // no second dialog
+        QCOMPARE(f.prompts.fileRequests.size(), std::size_t(1));
+        QVERIFY(!f.editor.doc.modified);
+
+        f.editor.toolbarMenuClick(QStringLiteral("mnu_save")); // "Save as..." always asks
+        QCOMPARE(f.prompts.fileRequests.size(), std::size_t(2));
+        QCOMPARE(f.prompts.fileRequests[1].initialFolder, dir.path());
+    }
+
+    void failedSaveKeepsTheDocumentModified() {
+        EditorFixture f;
+        paint(f, 0, 0, red);
+        const QString target = path("missing-folder/icon.ico");
+        f.prompts.saveChoices.push_back(FileChoice{target, 0});
+        f.prompts.answers.push_back(Answer::Yes); // "Save the current Icon?"
+        f.editor.toolbarButtonClick(QStringLiteral("NEW"));
+        QCOMPARE(f.prompts.messages.size(), std::size_t(2));
+        QVERIFY(f.prompts.messages[1].text.startsWith(QStringLiteral("WriteDataToFile 76 ")));
+        // The save did not happen, so New did not go on.
+        QVERIFY(f.editor.doc.modified);
+        QCOMPARE(f.editor.doc.pathLabel, QStringLiteral("Untitled"));
+        QCOMPARE(f.workAt(0, 0), red);
+    }
+
+    void newResetsTheDocument() {
+        EditorFixture f;
+        f.editor.chooseMode(3);
+        paint(f, 0, 0, red);
+        f.editor.doc.filePath = path("old.ico");
+        f.prompts.answers = {Answer::Cancel, Answer::No};
+        f.editor.toolbarButtonClick(QStringLiteral("NEW"));
+        QCOMPARE(f.workAt(0, 0), red); // Cancel: nothing changed
+        QCOMPARE(f.editor.doc.iconMode, 4);
+
+        f.editor.toolbarButtonClick(QStringLiteral("NEW"));
+        QCOMPARE(f.editor.doc.iconMode, 3);
+        QCOMPARE(f.editor.selectors.selected, SlotKind::Large);
+        QCOMPARE(f.editor.doc.pathLabel, QStringLiteral("Untitled"));
+        QVERIFY(f.editor.doc.filePath.isEmpty());
+        QVERIFY(!f.editor.doc.modified);
+        QCOMPARE(f.editor.doc.cellSize, 10);
+        f.editor.chooseMode(3);
+        QCOMPARE(f.editor.doc.workImage.size(), QSize(48, 48));
+        QCOMPARE(f.workAt(0, 0), EditorFixture::background);
+    }
+
+    void roundTripsEveryMode_data() {
+        QTest::addColumn<int>("modeIndex");
+        QTest::newRow("32x32") << 0;
+        QTest::newRow("16x16") << 1;
+        QTest::newRow("MultiImage") << 2;
+        QTest::newRow("Any size!") << 3;
+    }
+    void roundTripsEveryMode() {
+        QFETCH(int, modeIndex);
+        EditorFixture f;
+        if (modeIndex == 2) { // both fixed slots carry a picture
+            paint(f, 2, 3, blue);
+            f.editor.selectSlot(SlotKind::Small);
+        } else {
+            f.editor.chooseMode(modeIndex);
+        }
+        paint(f, 0, 0, red);
+        paint(f, 5, 1, colours::black);
+        const QString target = path(QStringLiteral("round%1.ico").arg(modeIndex));
+        f.prompts.saveChoices.push_back(FileChoice{target, 0});
+        QVERIFY(f.editor.saveAs());
+        const IconDocument saved = f.editor.doc;
+
+        EditorFixture g;
+        g.prompts.openChoices.push_back(FileChoice{target, 0});
+        g.editor.toolbarButtonClick(QStringLiteral("OPEN"));
+        QVERIFY2(g.prompts.messages.empty(), qPrintable(g.prompts.texts().join('|')));
+        QCOMPARE(g.editor.doc.iconMode, saved.iconMode);
+        for (SlotKind kind : {SlotKind::Small, SlotKind::Large, SlotKind::Custom}) {
+            if (iconmode::rule(saved.iconMode).selected != kind &&
+                !(saved.iconMode == 3 && kind != SlotKind::Custom))
+                continue;
+            QCOMPARE(g.editor.doc.slot(kind).image, saved.slot(kind).image);
+        }
+        QCOMPARE(g.editor.doc.pathLabel, target);
+        QVERIFY(!g.editor.doc.modified);
+    }
+
+    void openPlacesImagesBySize_data() {
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<SlotKind>("selected");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("16, 32, 48") << QList<QSize>{{16, 16}, {32, 32}, {48, 48}} << 4
+                                    << SlotKind::Custom << "48x48" << QStringList();
+        QTest::newRow("16, 32") << QList<QSize>{{16, 16}, {32, 32}} << 3 << SlotKind::Large
+                                << "48x48" << QStringList();
+        QTest::newRow("24x16 is custom") << QList<QSize>{{24, 16}} << 4 << SlotKind::Custom
+                                         << "24x16" << QStringList();
+        QTest::newRow("five images")
+            << QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {16, 16}, {20, 20}} << 4
+            << SlotKind::Custom << "20x20"
+            << QStringList{"This file contains 5 icons: only 3 images (16x16, 32x32, any x any) "
+                           "will be loaded!"};
+    }
+    void openPlacesImagesBySize() {
+        QFETCH(QList<QSize>, sizes);
+        QFETCH(SlotKind, selected);
+        icofixture::Icon icon;
+        for (const QSize& size : sizes)
+            icon.entries.push_back(icofixture::bmpEntry(solid(size, blue), 24));
+        const QString file = path("sizes.ico");
+        QVERIFY(icofixture::save(icon, file));
+
+        EditorFixture f;
+        f.prompts.openChoices.push_back(FileChoice{file, 0});
+        f.editor.openFile(0);
+        QTEST(f.prompts.texts(), "messages");
+        QCOMPARE(f.editor.doc.imageCountLabel, QStringLiteral("# Images: %1").arg(sizes.size()));
+        QTEST(f.editor.doc.iconMode, "mode");
+        QCOMPARE(f.editor.selectors.selected, selected);
+        QTEST(f.editor.doc.customCaption(), "caption");
+        QCOMPARE(f.workAt(0, 0), blue);
+        QCOMPARE(f.editor.doc.workImage.size(), f.editor.doc.slotSize(selected));
+        QCOMPARE(f.settings.value(settings::dialogSection, settings::openDirKey), dir.path() + '/');
+        QCOMPARE(f.settings.value(settings::dialogSection, settings::openIndexKey), QStringLiteral("1"));
+    }
+
+    void unreadableFileLeavesTheDocument() {
+        EditorFixture f;
+        paint(f, 0, 0, red);
+        f.editor.doc.modified = false;
+        const QString file = path("broken.ico");
+        QFile broken(file);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not an icon at all");
+        broken.close();
+        f.prompts.openChoices.push_back(FileChoice{file, 0});
+        f.editor.openFile(0);
+        QCOMPARE(f.prompts.messages.size(), std::size_t(1));
+        QVERIFY(f.prompts.messages[0].text.startsWith(QStringLiteral("Error # ")));
+        QCOMPARE(f.workAt(0, 0), red);
+        QCOMPARE(f.slotAt(SlotKind::Large, 0, 0), red);
+        QCOMPARE(f.editor.doc.pathLabel, QStringLiteral("Untitled"));
+
+        f.editor.openFile(0); // a cancelled dialog says nothing
+        QCOMPARE(f.prompts.messages.size(), std::size_t(1));
+    }
+
+    void importSmallPictureIntoCurrentSlot() {
+        EditorFixture f;
+        const QString file = path("small.bmp");
+        QVERIFY(solid({10, 10}, red).save(file));
+        f.prompts.openChoices.push_back(FileChoice{file, 0});
+        f.editor.toolbarMenuClick(QStringLiteral("mnu_import"));
+        QCOMPARE(f.prompts.fileRequests[0].filters.first(),
+                 QStringLiteral("Images (*.bmp;*.jpg;*gif;*wmf)|*.bmp;*.jpg;*.gif;*wmf"));
+        QCOMPARE(f.slotAt(SlotKind::Large, 9, 9), red);
+        QCOMPARE(f.slotAt(SlotKind::Large, 10, 9), EditorFixture::background);
+        QCOMPARE(f.slotAt(SlotKind::Small, 0, 0), EditorFixture::background);
+        QCOMPARE(f.editor.doc.pathLabel, file);
+    }
+
+    void openPictureFillsAllSlots() {
+        EditorFixture f;
+        const QString file = path("full.png");
+        QVERIFY(solid({32, 32}, red).save(file));
+        f.prompts.openChoices.push_back(FileChoice{file, 0});
+        f.editor.openFile(0);
+        QCOMPARE(f.slotAt(SlotKind::Small, 15, 15), red);
+        QCOMPARE(f.slotAt(SlotKind::Large, 31, 31), red);
+        QCOMPARE(f.slotAt(SlotKind::Custom, 47, 47), red);
+        // A picture is no icon file: Save asks where to write instead of replacing it.
+        f.editor.save();
+        QCOMPARE(f.prompts.fileRequests.back().filters, QStringList{"Icons (*.ico)|*.ico"});
+    }
+
+    void largePictureGoesThroughTheImportWindow() {
+        EditorFixture f;
+        paint(f, 0, 0, blue);
+        f.editor.doc.modified = false;
+        const QString file = path("large.png");
+        QVERIFY(solid({100, 50}, red).save(file));
+        f.prompts.openChoices = {FileChoice{file, 0}, FileChoice{file, 0}};
+        f.prompts.imports = {std::nullopt, ImportResult{solid({32, 32}, red), {}, {}, {}}};
+        f.editor.toolbarMenuClick(QStringLiteral("mnu_import"));
+        QCOMPARE(f.prompts.importRequests.size(), std::size_t(1));
+        QCOMPARE(f.prompts.importRequests[0].target, QSize(32, 32));
+        QCOMPARE(f.workAt(0, 0), blue); // closed without importing: nothing changes
+
+        f.editor.toolbarMenuClick(QStringLiteral("mnu_import"));
+        QCOMPARE(f.workAt(0, 0), red);
+        QCOMPARE(f.slotAt(SlotKind::Large, 31, 31), red);
+    }
+
+    void commandLineOpensTheFile() {
+        const QString file = path("cli.ico");
+        icofixture::Icon icon;
+        icon.entries.push_back(icofixture::bmpEntry(solid({16, 16}, red), 32));
+        QVERIFY(icofixture::save(icon, file));
+        EditorFixture f('"' + file + '"');
+        QCOMPARE(f.editor.doc.iconMode, 2);
+        QCOMPARE(f.workAt(0, 0), red);
+
+        EditorFixture missing(path("nowhere.ico"));
+        QCOMPARE(missing.prompts.texts(), QStringList{"Error # 53 - File not found"});
+        QCOMPARE(missing.editor.doc.pathLabel, QStringLiteral("Untitled"));
+    }
+
+    void exportWritesTransparentPixelsAsAlpha() {
+        EditorFixture f;
+        paint(f, 1, 0, red);
+        const QString png = path("out.png");
+        f.prompts.saveChoices.push_back(FileChoice{png, 0});
+        f.editor.toolbarMenuClick(QStringLiteral("mnu_export"));
+        const QImage read(png);
+        QCOMPARE(read.size(), QSize(32, 32));
+        QCOMPARE(qAlpha(read.pixel(0, 0)), 0);
+        QCOMPARE(read.pixel(1, 0), red.toQRgb());
+
+        const QString bmp = path("out.bmp");
+        f.prompts.saveChoices.push_back(FileChoice{bmp, 1});
+        f.editor.toolbarMenuClick(QStringLiteral("mnu_export"));
+        QCOMPARE(QImage(bmp).pixel(1, 0), red.toQRgb());
+    }
+};
+
+QTEST_GUILESS_MAIN(FileCommandsTest)
+#include "tst_filecommands.moc"
