@@ -70,7 +70,7 @@ int towardsGrey(int component, int greyBand) {
 // Band i starts at column floor(2.92 i - 0.1): 2 or 3 columns each, yellow at 29, green at 58,
 // cyan at 87, blue at 116, magenta at 145, and the last band in column 172 alone.
 int hueBandTop(int band) {
-    return int(std::floor(2.92 * band - 0.1));
+    return band == 0 ? 0 : int(std::floor(2.92 * band - 0.1));
 }
 } // namespace
 

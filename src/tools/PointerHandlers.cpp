@@ -10,8 +10,10 @@
 #include "tools/PixelTools.h"
 
 void Editor::picContainer_MouseDown(int button, int, int x, int y) {
+    const bool redoWasEnabled = history.redoEnabled;
     history.notePress();
-    emit toolsChanged();
+    if (redoWasEnabled)
+        emit toolsChanged();
 
     if (viewCursor == ToolCursor::picPencil && tools.pasteFloating)
         return;
