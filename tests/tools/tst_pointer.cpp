@@ -295,6 +295,18 @@ private slots:
         QVERIFY(h.editor.selection.picCB.isNull());
     }
 
+    void slotSwitchChoosesTheAreaToolAfresh() {
+        EditorHarness h;
+        h.editor.cmdRegion_Click();
+        h.editor.tools.selectArmed = false;
+        h.editor.tools.selectionCaptured = true;
+        h.editor.selectSlot(SlotKind::Small);
+        QVERIFY(h.editor.tools.selectToolOn);
+        QVERIFY(h.editor.tools.selectArmed);
+        QVERIFY(!h.editor.tools.selectionCaptured);
+        QVERIFY(h.editor.selection.Timer1Running);
+    }
+
     void outlineAfterFloodFillHasNoFill() {
         EditorHarness h;
         h.editor.cmdFlood_Click();
