@@ -23,11 +23,13 @@ Editor::Editor(Prompts& prompts, SettingsStore& settings, Colour windowBackgroun
 void Editor::startUp(const QString& rawCommandLine) {
     doc.cellSize = 10;
     doc.customWidth = doc.customHeight = defaultCustomSide;
+    colours.seedParts(doc.transparentColor);
 
     view.clearWithGrid(doc.cellSize, colours::grid);
     PaintDown();
 
     restartHistory();
+    cmdPaint_Click();
     doc.modified = false;
     chooseMode(iconmode::multi - 1);
 
@@ -111,11 +113,14 @@ void Editor::switchToSlot(SlotKind kind) {
     view.clearDrawing();
     PaintDown();
     view.storePicture();
+    if (tools.selectToolOn)
+        cmdRegion_Click();
     emit documentChanged();
 }
 
 void Editor::restartHistory() {
-    // The undo history starts again here with the work image as its only state.
+    history.clearHistory();
+    recordState();
 }
 
 void Editor::optAnyDoubleClick() {

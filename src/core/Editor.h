@@ -4,6 +4,10 @@
 #include "core/IconDocument.h"
 #include "core/Layout.h"
 #include "core/StartUp.h"
+#include "edit/ColourState.h"
+#include "edit/History.h"
+#include "edit/Palettes.h"
+#include "tools/ToolState.h"
 
 #include <QObject>
 #include <QRect>
@@ -74,6 +78,60 @@ public:
     // a failure is shown ("WriteDataToFile ...") and reported by returning false.
     bool Create24BitIcon(int mytype, const QString& path);
 
+    // --- Drawing tools, colours and history ---
+    ToolFlags tools;
+    GestureState gesture;
+    SelectionState selection;
+    ShapeStyle shapeStyle;
+    ToolButtonFaces toolButtons;
+    ToolCursor viewCursor = ToolCursor::picPencil;
+    QString lblMsePos;
+    ColourState colours;
+    QImage pic16Color = palettes::standard16();
+    QImage picBasic = palettes::spectrum();
+    ModCollections history;
+
+    // Tool buttons (tools/ToolSelection.cpp).
+    void cmdPaint_Click();
+    void cmdErase_Click();
+    void cmdLine_Click();
+    void cmdFlood_Click();
+    void cmdCircleDraw_Click();
+    void cmdFillCircleDraw_Click();
+    void cmdRect_Click();
+    void cmdFillBox_Click();
+    void cmdText_Click();
+    void cmdRegion_Click();
+    void cmdPicker_Click();
+    void ResetTools();
+    void ClearToolButtons();
+
+    // Pointer over the view, the work image and the window (tools/PointerHandlers.cpp).
+    void picContainer_MouseDown(int button, int shift, int x, int y);
+    void picContainer_MouseMove(int button, int shift, int x, int y);
+    void picContainer_MouseUp(int button, int shift, int x, int y);
+    void picReal_MouseMove(int button, int shift, int x, int y);
+    void Form_MouseMove();
+
+    // Colours (edit/ColourCommands.cpp).
+    void pic16Color_MouseDown(int button, int shift, int x, int y);
+    void picBasic_MouseDown(int button, int shift, int x, int y);
+    void pic16Color_MouseMove(int button, int shift, int x, int y);
+    void picBasic_MouseMove(int button, int shift, int x, int y);
+    void palette_DblClick();
+    void PicMseColor_DblClick();
+    void PicMseColorR_DblClick();
+    void PicMseColor_MouseMove();
+    void PicMseColorR_MouseMove();
+    void picTransparent_MouseDown(int button, int shift, int x, int y);
+    void picTransparent_MouseMove();
+    void chooseColorByDialog(int button);
+
+    // History (edit/HistoryCommands.cpp).
+    void recordState();
+    void undo();
+    void redo();
+
 signals:
     // Some view pixels changed; the rectangle is in view coordinates.
     void viewChanged(const QRect& rect);
@@ -83,6 +141,14 @@ signals:
     void closeSecondaryWindows();
     // "EXIT" was confirmed: the program ends.
     void quitRequested();
+    // Tool flags, the chosen button, the view's cursor or the Undo/Redo state changed.
+    void toolsChanged();
+    // The left or right colour changed.
+    void coloursChanged();
+    // lblMsePos or lblRGB changed.
+    void statusChanged();
+    // The keyboard focus goes to the view.
+    void viewFocusRequested();
 
 private:
     void switchToSlot(SlotKind kind);
@@ -98,6 +164,44 @@ private:
     void rememberOpenFolder(const QString& path, int filterIndex);
     void showError(const AppError& error);
     void fillSlots(const QImage& picture, int mode);
+
+    // Tool selection, pointer and colour helpers.
+    void chooseTool(ToolButton button, ToolCursor cursor);
+    void chooseShapeTool(ToolButton button, ShapeStyle::Kind kind, bool filled);
+    void setViewCursor(ToolCursor cursor);
+    void showPointerPosition(int x, int y);
+    void readViewColour(int x, int y);
+    void pencilStep(int button, int x, int y);
+    void floodPress(int button, int x, int y);
+    void pickerPress(int button, int x, int y);
+    void palettePress(const QImage& palette, int button, int x, int y);
+    void paletteMove(const QImage& palette, int x, int y);
+    void finishEdit();
+    void copyWorkImageToCurrentSlot();
+
+    // The branches of the area selection (tools/SelectionGestures.cpp).
+    void beginPasteDrag(int x, int y);
+    void beginBlockDrag(int x, int y);
+    void beginRubberBand(int x, int y);
+    void pasteDragStep(int x, int y);
+    void blockDragStep(int x, int y);
+    void updateRubberBand(int x, int y);
+    void dropPastedBlock(int x, int y);
+    void dropSelectedBlock(int x, int y);
+    void finishRubberBand(int x, int y);
+    // The branches of the line and shape tools (tools/ShapeGestures.cpp).
+    void beginLine(int button, int x, int y);
+    void beginBox(int button, int x, int y);
+    void beginEllipse(int button, int x, int y);
+    void linePreview(int button, int x, int y);
+    void boxPreview(int button, int x, int y);
+    void ellipsePreview(int button, int x, int y);
+    void finishLine(int button, int x, int y);
+    void finishBox(int button, int x, int y);
+    void finishEllipse(int button, int x, int y);
+    void abandonEllipse();
+    // The text tool's press (edit/TextPress.cpp).
+    void textPress(int button, int x, int y);
 
     Prompts& prompts_;
     SettingsStore& settings_;

@@ -58,7 +58,7 @@ void Editor::toolbarMenuClick(const QString& key) {
 void Editor::newIcon() {
     if (!savePrompt())
         return;
-    clearHistory();
+    history.clearHistory();
     ResetTools();
 
     for (ImageSlot& slot : doc.imageSlots) {
@@ -87,7 +87,7 @@ void Editor::newIcon() {
 void Editor::openFile(int mode) {
     if (!savePrompt())
         return;
-    clearHistory();
+    history.clearHistory();
     ResetTools();
 
     QString path;

@@ -2,6 +2,9 @@
 
 #include "core/Editor.h"
 #include "core/ui/RasterWidget.h"
+#include "edit/ui/ColoursFrame.h"
+#include "tools/ui/PointerStatus.h"
+#include "tools/ui/ToolsFrame.h"
 #include "import/ui/MDIForm1.h"
 
 #include <QCloseEvent>
@@ -12,6 +15,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QToolBar>
 
 namespace {
@@ -74,6 +78,19 @@ Form1::Form1(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(edi
     lblNumImg = new QLabel(client_);
     lblNumImg->setGeometry(layout::workImage.left(), layout::workImage.bottom() + 8, 200, 16);
 
+    picContainer->setFocusPolicy(Qt::ClickFocus);
+    connect(picContainer, &RasterWidget::pressed, &editor_, &Editor::picContainer_MouseDown);
+    connect(picContainer, &RasterWidget::moved, &editor_, &Editor::picContainer_MouseMove);
+    connect(picContainer, &RasterWidget::released, &editor_, &Editor::picContainer_MouseUp);
+    // A quick second click is a press like any other to the tools.
+    connect(picContainer, &RasterWidget::doubleClicked, &editor_,
+            [this](int button, int x, int y) { editor_.picContainer_MouseDown(button, 0, x, y); });
+    connect(picReal, &RasterWidget::moved, &editor_, &Editor::picReal_MouseMove);
+    client_->setMouseTracking(true);
+    new ToolsFrame(editor_, picContainer, fra_tools);
+    new ColoursFrame(editor_, fra_colors);
+    statusBar()->addWidget(new PointerStatus(editor_), 1);
+
     connect(&editor_, &Editor::viewChanged, this, &Form1::showViewChange);
     connect(&editor_, &Editor::documentChanged, this, &Form1::syncFromEditor);
     connect(&editor_, &Editor::closeSecondaryWindows, this, [this] {
@@ -131,6 +148,10 @@ void Form1::buildIconsFrame() {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize && !isMinimized()) {
         editor_.windowResized(client_->size());
+        return false;
+    }
+    if (watched == client_ && event->type() == QEvent::MouseMove) {
+        editor_.Form_MouseMove();
         return false;
     }
     if (watched == optAny && event->type() == QEvent::MouseButtonDblClick && optAny->isEnabled()) {

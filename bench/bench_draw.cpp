@@ -1,0 +1,98 @@
+// The drawing tools against a plain loop that writes every pixel of the same image once. The
+// ratio of a tool's time to its baseline is what to watch: a pencil step must stay far below
+// one pass over the image, a flood fill of everything near it.
+#include "core/Editor.h"
+#include "core/Raster.h"
+#include "platform/Prompts.h"
+#include "platform/SettingsStore.h"
+#include "tools/FloodFill.h"
+
+#include <benchmark/benchmark.h>
+#include <algorithm>
+
+namespace {
+constexpr QSize largest{230, 230};
+const Colour background = Colour::fromRgb(240, 240, 240);
+
+class QuietPrompts : public Prompts {
+public:
+    Answer message(const Message&) override { return Answer::Ok; }
+    std::optional<FileChoice> openFile(const FileDialogRequest&) override { return {}; }
+    std::optional<FileChoice> saveFile(const FileDialogRequest&) override { return {}; }
+    std::optional<Colour> chooseColour(Colour) override { return {}; }
+    std::optional<QSize> customSize(QSize) override { return largest; }
+};
+
+class NoSettings : public SettingsStore {
+public:
+    QString value(const QString&, const QString&) const override { return {}; }
+    void setValue(const QString&, const QString&, const QString&) override {}
+};
+
+struct StartedEditor {
+    QuietPrompts prompts;
+    NoSettings settings;
+    Editor editor{prompts, settings, background, QStringLiteral("/nonexistent")};
+    StartedEditor() {
+        editor.startUp(QStringLiteral(" "));
+        editor.windowResized(layout::designClient);
+    }
+};
+
+void writeEveryPixel(QImage& image, QRgb value) {
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line, line + image.width(), value);
+    }
+}
+
+void BM_Baseline_WriteEveryPixel(benchmark::State& state) {
+    const QSize size(int(state.range(0)), int(state.range(0)));
+    QImage image = raster::filled(size, background);
+    QRgb value = 0;
+    for (auto _ : state) {
+        writeEveryPixel(image, ++value);
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+// The work image at its largest, and the view that shows it at cellSize 10.
+BENCHMARK(BM_Baseline_WriteEveryPixel)->Arg(230)->Arg(2301);
+
+void BM_FloodFill_WholeImage(benchmark::State& state) {
+    QImage image = raster::filled(largest, background);
+    const Colour colours[] = {colours::black, background};
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(floodFill(image, {115, 115}, colours[i++ & 1]));
+    }
+}
+BENCHMARK(BM_FloodFill_WholeImage);
+
+void BM_PencilStep(benchmark::State& state) {
+    StartedEditor s;
+    s.editor.picContainer_MouseDown(1, 0, 15, 15);
+    int i = 0;
+    for (auto _ : state) {
+        // Moves inside one cell: each paints that one cell again.
+        s.editor.picContainer_MouseMove(1, 0, 15 + (i++ & 1), 15);
+    }
+    s.editor.picContainer_MouseUp(1, 0, 15, 15);
+}
+BENCHMARK(BM_PencilStep);
+
+void BM_PaintDown_230_CellSize10(benchmark::State& state) {
+    StartedEditor s;
+    s.editor.chooseMode(iconmode::anySize - 1);
+    s.editor.optAnyDoubleClick();
+    s.editor.doc.cellSize = 10;
+    s.editor.view.resize({largest.width() * 10 + 1, largest.height() * 10 + 1});
+    for (auto _ : state) {
+        s.editor.PaintDown();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PaintDown_230_CellSize10);
+} // namespace
+
+BENCHMARK_MAIN();

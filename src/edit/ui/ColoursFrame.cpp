@@ -1,0 +1,132 @@
+#include "edit/ui/ColoursFrame.h"
+
+#include "core/Editor.h"
+#include "core/Raster.h"
+#include "core/ui/RasterWidget.h"
+#include "tools/ui/ToolCursors.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace {
+constexpr QSize swatchSize{32, 20};
+constexpr QSize miniSwatchSize{16, 16};
+const QString doubleClickTip = QStringLiteral("Double Click to Change");
+
+// A swatch shows its colour inside a thin dark edge, so that the transparent colour, which is the
+// window's own, still shows as a box.
+QImage swatchImage(QSize size, Colour colour) {
+    QImage image = raster::filled(size, colour);
+    QPainter painter(&image);
+    painter.setPen(QColor(96, 96, 96));
+    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    return image;
+}
+} // namespace
+
+ColoursFrame::ColoursFrame(Editor& editor, QWidget* frame) : QWidget(frame), editor_(editor) {
+    setGeometry(frame->rect());
+    leftColour_ = swatchImage(swatchSize, editor_.colours.left);
+    rightColour_ = swatchImage(swatchSize, editor_.colours.right);
+    transparentColour_ = swatchImage(swatchSize, editor_.doc.transparentColor);
+    leftMini_ = swatchImage(miniSwatchSize, editor_.colours.left);
+    rightMini_ = swatchImage(miniSwatchSize, editor_.colours.right);
+
+    pages_ = new QStackedWidget(this);
+    pages_->setGeometry(rect());
+    pages_->addWidget(buildPalettePage());
+    pages_->addWidget(buildSpectrumPage());
+
+    pageSwitch_ = new QToolButton(this);
+    pageSwitch_->setObjectName(QStringLiteral("cmdSpectrum"));
+    pageSwitch_->setGeometry(width() - 22, 2, 18, 18);
+    pageSwitch_->setFocusPolicy(Qt::NoFocus);
+    connect(pageSwitch_, &QToolButton::clicked, this,
+            [this] { showPage(1 - pages_->currentIndex()); });
+    showPage(0);
+
+    connect(&editor_, &Editor::coloursChanged, this, &ColoursFrame::syncFromEditor);
+}
+
+RasterWidget* ColoursFrame::swatch(QWidget* parent, const QImage* image, const char* name,
+                                   QRect geometry) {
+    auto* widget = new RasterWidget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setRaster(image);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QWidget* ColoursFrame::buildPalettePage() {
+    auto* page = new QWidget;
+    const auto labelled = [&](const QImage* image, const char* name, int top, const QString& text) {
+        RasterWidget* widget = swatch(page, image, name, QRect({8, top}, swatchSize));
+        auto* label = new QLabel(text, page);
+        label->setGeometry(48, top, 145, swatchSize.height());
+        return widget;
+    };
+    PicMseColor = labelled(&leftColour_, "PicMseColor", 22, QStringLiteral("Left button color"));
+    PicMseColorR =
+        labelled(&rightColour_, "PicMseColorR", 48, QStringLiteral("Right button color"));
+    picTransparent =
+        labelled(&transparentColour_, "picTransparent", 74, QStringLiteral("Transparent color"));
+    PicMseColor->setToolTip(doubleClickTip);
+    PicMseColorR->setToolTip(doubleClickTip);
+    picTransparent->setToolTip(QStringLiteral("Click to pick tansparent color"));
+
+    auto* paletteLabel = new QLabel(QStringLiteral("16 colors Palette"), page);
+    paletteLabel->setGeometry(8, 104, 185, 16);
+    pic16Color = swatch(page, &editor_.pic16Color, "pic16Color", QRect({8, 122}, QSize(128, 32)));
+
+    connect(PicMseColor, &RasterWidget::doubleClicked, &editor_, &Editor::PicMseColor_DblClick);
+    connect(PicMseColorR, &RasterWidget::doubleClicked, &editor_, &Editor::PicMseColorR_DblClick);
+    connect(PicMseColor, &RasterWidget::moved, &editor_, &Editor::PicMseColor_MouseMove);
+    connect(PicMseColorR, &RasterWidget::moved, &editor_, &Editor::PicMseColorR_MouseMove);
+    connect(picTransparent, &RasterWidget::pressed, &editor_, &Editor::picTransparent_MouseDown);
+    connect(picTransparent, &RasterWidget::moved, &editor_, &Editor::picTransparent_MouseMove);
+    connect(pic16Color, &RasterWidget::pressed, &editor_, &Editor::pic16Color_MouseDown);
+    connect(pic16Color, &RasterWidget::moved, &editor_, &Editor::pic16Color_MouseMove);
+    connect(pic16Color, &RasterWidget::doubleClicked, &editor_, &Editor::palette_DblClick);
+    for (QWidget* picking :
+         {static_cast<QWidget*>(picTransparent), static_cast<QWidget*>(pic16Color)})
+        picking->setCursor(toolCursor(ToolCursor::picColorpicker));
+    return page;
+}
+
+QWidget* ColoursFrame::buildSpectrumPage() {
+    auto* page = new QWidget;
+    // The spectrum is taller than the frame's inside: it covers the caption while it is shown.
+    picBasic = swatch(page, &editor_.picBasic, "picBasic", QRect({4, 4}, QSize(173, 186)));
+    picBasic->setCursor(toolCursor(ToolCursor::picColorpicker));
+    connect(picBasic, &RasterWidget::pressed, &editor_, &Editor::picBasic_MouseDown);
+    connect(picBasic, &RasterWidget::moved, &editor_, &Editor::picBasic_MouseMove);
+    connect(picBasic, &RasterWidget::doubleClicked, &editor_, &Editor::palette_DblClick);
+
+    const int strip = width() - 20;
+    spectrumLeft_ = swatch(page, &leftMini_, "spectrumLeft", QRect({strip, 30}, miniSwatchSize));
+    spectrumRight_ = swatch(page, &rightMini_, "spectrumRight", QRect({strip, 50}, miniSwatchSize));
+    spectrumLeft_->setToolTip(QStringLiteral("Left button color"));
+    spectrumRight_->setToolTip(QStringLiteral("Right button color"));
+    connect(spectrumLeft_, &RasterWidget::moved, &editor_, &Editor::PicMseColor_MouseMove);
+    connect(spectrumRight_, &RasterWidget::moved, &editor_, &Editor::PicMseColorR_MouseMove);
+    return page;
+}
+
+void ColoursFrame::showPage(int index) {
+    pages_->setCurrentIndex(index);
+    pageSwitch_->setText(index == 0 ? QStringLiteral("\u00BB") : QStringLiteral("\u00AB"));
+    pageSwitch_->setToolTip(index == 0 ? QStringLiteral("Show the spectrum")
+                                       : QStringLiteral("Show the 16 colors palette"));
+    pageSwitch_->raise();
+}
+
+void ColoursFrame::syncFromEditor() {
+    leftColour_ = swatchImage(swatchSize, editor_.colours.left);
+    rightColour_ = swatchImage(swatchSize, editor_.colours.right);
+    leftMini_ = swatchImage(miniSwatchSize, editor_.colours.left);
+    rightMini_ = swatchImage(miniSwatchSize, editor_.colours.right);
+    for (RasterWidget* widget : {PicMseColor, PicMseColorR, spectrumLeft_, spectrumRight_})
+        widget->refresh();
+}

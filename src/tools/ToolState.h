@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/Colour.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <array>
+#include <optional>
+
+// The tool buttons of fra_tools, in their layout order: row by row, left column first.
+enum class ToolButton {
+    cmdPaint,
+    cmdErase,
+    cmdLine,
+    cmdFlood,
+    cmdFillCircleDraw,
+    cmdCircleDraw,
+    cmdFillBox,
+    cmdRect,
+    cmdText,
+    cmdRegion,
+    cmdPicker,
+};
+inline constexpr int toolButtonCount = 11;
+
+// The pictures the view can show as its pointer. The handlers ask "is it the pencil?" and "is it
+// the hand?" by comparing these, so the tools that share the pencil picture all answer yes.
+enum class ToolCursor { picPencil, picEraser, picFlood, picHand, picA, picColorpicker, picSelect };
+
+struct ToolButtonInfo {
+    ToolButton id;
+    const char* name;
+    const char* toolTip;
+    QPoint topLeftTwips;
+};
+inline constexpr int toolButtonSideTwips = 330;
+inline constexpr int shSelSideTwips = 382;
+inline constexpr int shSelOffsetTwips = 30; // the marker sits up and left of the button
+
+const ToolButtonInfo& toolButtonInfo(ToolButton button);
+
+// The tool flags, and the selection flags that every change of tool clears with them.
+struct ToolFlags {
+    bool paintToolOn = false; // pencil or eraser
+    bool eraserOn = false;    // with paintToolOn; the colour dialog clears it alone
+    bool lineToolOn = false;
+    bool floodToolOn = false;
+    bool ellipseToolOn = false;
+    bool filledEllipseToolOn = false;
+    bool rectToolOn = false;
+    bool filledRectToolOn = false;
+    bool textToolOn = false;
+    bool selectToolOn = false;
+    bool pickerOn = false;
+
+    bool pasteFloating = false;
+    bool rubberBandActive = false;
+    bool pasteDragActive = false;
+    bool selectionCaptured = false;
+    bool selectArmed = false;
+};
+
+// Gestures in progress. A change of tool leaves them alone; their own release ends them.
+struct GestureState {
+    bool strokeActive = false;
+    bool lineDragActive = false;
+    bool boxDragActive = false;
+    bool ellipseDragActive = false;
+    bool selectionDone = false;
+    Colour strokeColor; // the colour of the stroke's latest move
+    // The cell painted by the stroke's latest move: the next move joins on from it.
+    std::optional<QPoint> strokeCell;
+};
+
+// The area selection's marching rectangle and its block buffers.
+struct SelectionState {
+    bool Timer1Running = false;
+    bool shRectVisible = false;
+    QRect shRect; // view coordinates
+    QImage picCB;
+    QImage picCBmask;
+    QImage picCBsprite;
+
+    // Strictly inside the visible marching rectangle.
+    bool strictlyInside(QPoint p) const {
+        return shRectVisible && p.x() > shRect.left() && p.x() < shRect.left() + shRect.width() &&
+               p.y() > shRect.top() && p.y() < shRect.top() + shRect.height();
+    }
+};
+
+// The preview shape Shape1 and the fill style of the work image, set by the shape tools' buttons
+// and by the flood fill.
+struct ShapeStyle {
+    enum Kind { Rectangle, Oval };
+    Kind shape1Kind = Rectangle;
+    bool shape1Filled = false;
+    bool workFillSolid = false;
+};
+
+// What the tool buttons show: the white face of the chosen one and the marker shSel.
+struct ToolButtonFaces {
+    std::optional<ToolButton> white;
+    QPoint shSelTwips;
+};
+
+// Steps 1 to 4 of the reset before every change of tool: every tool flag, the selection flags,
+// the marching timer and rectangle, and the block buffers.
+void resetToolState(ToolFlags& flags, SelectionState& selection);
+// All eleven buttons back to the plain face.
+void clearToolButtons(ToolButtonFaces& faces);
+// The chosen button: white face and the marker around it.
+void highlightToolButton(ToolButtonFaces& faces, ToolButton button);

@@ -1,0 +1,26 @@
+#include "tools/ui/PointerStatus.h"
+
+#include "core/Editor.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+PointerStatus::PointerStatus(Editor& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
+    lblMsePos = new QLabel(this);
+    lblMsePos->setObjectName(QStringLiteral("lblMsePos"));
+    lblMsePos->setMinimumWidth(110);
+    lblRGB = new QLabel(this);
+    lblRGB->setObjectName(QStringLiteral("lblRGB"));
+    lblRGB->setMinimumWidth(140);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->addWidget(lblMsePos);
+    row->addWidget(lblRGB);
+    row->addStretch();
+    connect(&editor_, &Editor::statusChanged, this, &PointerStatus::syncFromEditor);
+}
+
+void PointerStatus::syncFromEditor() {
+    lblMsePos->setText(editor_.lblMsePos);
+    lblRGB->setText(editor_.colours.lblRGB);
+}

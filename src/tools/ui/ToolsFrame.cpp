@@ -1,0 +1,118 @@
+#include "tools/ui/ToolsFrame.h"
+
+#include "core/Editor.h"
+#include "core/Layout.h"
+#include "tools/ui/ToolCursors.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QToolButton>
+
+namespace {
+constexpr int twips(int value) {
+    return (value + layout::twipsPerPixel / 2) / layout::twipsPerPixel;
+}
+
+// The blue square around the chosen tool; it lies under the buttons and takes no clicks.
+class SelectionMarker : public QWidget {
+public:
+    explicit SelectionMarker(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        const int side = twips(shSelSideTwips);
+        resize(side, side);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QColor(0, 0, 255));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+using Click = void (Editor::*)();
+constexpr std::array<Click, toolButtonCount> clicks{
+    &Editor::cmdPaint_Click,   &Editor::cmdErase_Click,          &Editor::cmdLine_Click,
+    &Editor::cmdFlood_Click,   &Editor::cmdFillCircleDraw_Click, &Editor::cmdCircleDraw_Click,
+    &Editor::cmdFillBox_Click, &Editor::cmdRect_Click,           &Editor::cmdText_Click,
+    &Editor::cmdRegion_Click,  &Editor::cmdPicker_Click,
+};
+} // namespace
+
+ToolsFrame::ToolsFrame(Editor& editor, QWidget* view, QWidget* frame)
+    : QWidget(frame), editor_(editor), view_(view) {
+    Q_INIT_RESOURCE(resources);
+    setGeometry(frame->rect());
+
+    shSel = new SelectionMarker(this);
+    shSel->setObjectName(QStringLiteral("shSel"));
+    for (int i = 0; i < toolButtonCount; ++i) {
+        const ToolButtonInfo& info = toolButtonInfo(ToolButton(i));
+        QToolButton* button = makeButton(
+            QString::fromLatin1(info.name), QString::fromLatin1(info.toolTip), toolIcon(info.id),
+            {twips(info.topLeftTwips.x()), twips(info.topLeftTwips.y())});
+        connect(button, &QToolButton::clicked, &editor_, clicks[std::size_t(i)]);
+        buttons_[std::size_t(i)] = button;
+    }
+
+    // Undo and Redo sit in the free row under the tools, in the same two columns.
+    const QPoint lastRow(twips(toolButtonInfo(ToolButton::cmdPicker).topLeftTwips.x()),
+                         twips(2310 + 405));
+    cmdUndo = makeButton(QStringLiteral("cmdUndo"), QStringLiteral("Undo"),
+                         QIcon(QStringLiteral(":/tools/undo.png")), lastRow);
+    cmdRedo =
+        makeButton(QStringLiteral("cmdRedo"), QStringLiteral("Redo"),
+                   QIcon(QStringLiteral(":/tools/redo.png")),
+                   {twips(toolButtonInfo(ToolButton::cmdErase).topLeftTwips.x()), lastRow.y()});
+    connect(cmdUndo, &QToolButton::clicked, &editor_, &Editor::undo);
+    connect(cmdRedo, &QToolButton::clicked, &editor_, &Editor::redo);
+
+    undoAction_ = new QAction(QStringLiteral("Undo"), this);
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = new QAction(QStringLiteral("Redo"), this);
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (QAction* action : {undoAction_, redoAction_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    connect(undoAction_, &QAction::triggered, &editor_, &Editor::undo);
+    connect(redoAction_, &QAction::triggered, &editor_, &Editor::redo);
+
+    connect(&editor_, &Editor::toolsChanged, this, &ToolsFrame::syncFromEditor);
+    connect(&editor_, &Editor::viewFocusRequested, view_,
+            [this] { view_->setFocus(Qt::OtherFocusReason); });
+    syncFromEditor();
+}
+
+QToolButton* ToolsFrame::makeButton(const QString& name, const QString& toolTip, const QIcon& icon,
+                                    QPoint at) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setToolTip(toolTip);
+    button->setIcon(icon);
+    button->setIconSize({16, 16});
+    button->setGeometry(QRect(at, QSize(twips(toolButtonSideTwips), twips(toolButtonSideTwips))));
+    button->setAutoFillBackground(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void ToolsFrame::syncFromEditor() {
+    const ToolButtonFaces& faces = editor_.toolButtons;
+    for (int i = 0; i < toolButtonCount; ++i) {
+        QToolButton* button = buttons_[std::size_t(i)];
+        QPalette palette = this->palette();
+        if (faces.white == ToolButton(i))
+            palette.setColor(QPalette::Button, Qt::white);
+        button->setPalette(palette);
+    }
+    shSel->setVisible(faces.white.has_value());
+    shSel->move(twips(faces.shSelTwips.x()), twips(faces.shSelTwips.y()));
+
+    cmdUndo->setEnabled(editor_.history.undoEnabled);
+    cmdRedo->setEnabled(editor_.history.redoEnabled);
+    undoAction_->setEnabled(editor_.history.undoEnabled);
+    redoAction_->setEnabled(editor_.history.redoEnabled);
+    view_->setCursor(toolCursor(editor_.viewCursor));
+}

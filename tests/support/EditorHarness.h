@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ScriptedPrompts.h"
+#include "core/Editor.h"
+#include "core/Raster.h"
+
+#include <QStringList>
+
+// An editor as the main window runs it, without the window: started with a blank icon, laid out
+// at the design size (32 x 32 Large slot, cellSize 10), driven through its handlers.
+struct EditorHarness {
+    static constexpr Colour defaultBackground = Colour::fromRgb(240, 240, 240);
+
+    Colour background;
+    ScriptedPrompts prompts;
+    MemorySettings settings;
+    Editor editor;
+
+    explicit EditorHarness(Colour windowBackground = defaultBackground)
+        : background(windowBackground),
+          editor(prompts, settings, windowBackground, QStringLiteral("/nonexistent")) {
+        editor.startUp(QStringLiteral(" "));
+        editor.windowResized(layout::designClient);
+    }
+
+    void press(int x, int y, int button = 1) { editor.picContainer_MouseDown(button, 0, x, y); }
+    void move(int x, int y, int buttons = 1) { editor.picContainer_MouseMove(buttons, 0, x, y); }
+    void release(int x, int y, int button = 1) { editor.picContainer_MouseUp(button, 0, x, y); }
+    // A stroke through view positions, pressed at the first and released at the last.
+    void stroke(const std::vector<QPoint>& points, int button = 1) {
+        press(points.front().x(), points.front().y(), button);
+        for (const QPoint& p : points)
+            move(p.x(), p.y(), button);
+        release(points.back().x(), points.back().y(), button);
+    }
+
+    Colour pixel(int x, int y) const { return raster::at(editor.doc.workImage, x, y); }
+
+    // The work image's top-left corner as text: '.' for the background, '#' for `ink`, '?' else.
+    QStringList corner(int width, int height, Colour ink) const {
+        QStringList rows;
+        for (int y = 0; y < height; ++y) {
+            QString row;
+            for (int x = 0; x < width; ++x) {
+                const Colour c = pixel(x, y);
+                row += c == background ? '.' : c == ink ? '#' : '?';
+            }
+            rows << row;
+        }
+        return rows;
+    }
+};

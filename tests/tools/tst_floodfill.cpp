@@ -1,0 +1,90 @@
+#include "core/Raster.h"
+#include "tools/FloodFill.h"
+
+#include <QTest>
+
+namespace {
+// Pictures as text: each character is one pixel.
+const Colour white = colours::white;
+const Colour black = colours::black;
+const Colour red = Colour::fromRgb(255, 0, 0);
+
+Colour colourOf(QChar c) {
+    return c == '#' ? black : c == 'r' ? red : white;
+}
+
+QImage picture(const QStringList& rows) {
+    QImage image = raster::filled(QSize(int(rows.front().size()), int(rows.size())), white);
+    for (int y = 0; y < rows.size(); ++y)
+        for (int x = 0; x < rows[y].size(); ++x)
+            raster::set(image, x, y, colourOf(rows[y][x]));
+    return image;
+}
+
+QStringList text(const QImage& image) {
+    QStringList rows;
+    for (int y = 0; y < image.height(); ++y) {
+        QString row;
+        for (int x = 0; x < image.width(); ++x) {
+            const Colour c = raster::at(image, x, y);
+            row += c == black ? '#' : c == red ? 'r' : '.';
+        }
+        rows << row;
+    }
+    return rows;
+}
+} // namespace
+
+class FloodFillTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fillsTheSeedsRegion_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QPoint>("seed");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QRect>("changed");
+
+        QTest::newRow("inside a ring")
+            << QStringList{".....", ".###.", ".#.#.", ".###.", "....."} << QPoint(2, 2)
+            << QStringList{".....", ".###.", ".#r#.", ".###.", "....."} << QRect(2, 2, 1, 1);
+        QTest::newRow("around a ring")
+            << QStringList{".....", ".###.", ".#.#.", ".###.", "....."} << QPoint(0, 0)
+            << QStringList{"rrrrr", "r###r", "r#.#r", "r###r", "rrrrr"} << QRect(0, 0, 5, 5);
+        QTest::newRow("diagonal gap does not join")
+            << QStringList{"..#..", "..#..", "##...", "....."} << QPoint(0, 0)
+            << QStringList{"rr#..", "rr#..", "##...", "....."} << QRect(0, 0, 2, 2);
+        QTest::newRow("serpentine down, up and down again")
+            << QStringList{"......", ".#.##.", ".#.#..", ".#.#.#", "...#.."} << QPoint(2, 0)
+            << QStringList{"rrrrrr", "r#r##r", "r#r#rr", "r#r#r#", "rrr#rr"} << QRect(0, 0, 6, 5);
+        QTest::newRow("fills a region of black")
+            << QStringList{"##.", "#..", "..#"} << QPoint(0, 0) << QStringList{"rr.", "r..", "..#"}
+            << QRect(0, 0, 2, 2);
+        QTest::newRow("seed already has the fill colour")
+            << QStringList{"rr.", "..."} << QPoint(0, 0) << QStringList{"rr.", "..."} << QRect();
+        QTest::newRow("seed off the image")
+            << QStringList{"...", "..."} << QPoint(3, 0) << QStringList{"...", "..."} << QRect();
+    }
+    void fillsTheSeedsRegion() {
+        QFETCH(QStringList, before);
+        QFETCH(QPoint, seed);
+        QImage image = picture(before);
+        const QRect changed = floodFill(image, seed, red);
+        QTEST(text(image), "after");
+        QTEST(changed, "changed");
+    }
+
+    void fillsTheLargestImageWithoutRecursion() {
+        // A comb of one-pixel teeth: thousands of runs, all joined through the top row.
+        QImage image = raster::filled({230, 230}, white);
+        for (int x = 1; x < 230; x += 2)
+            raster::fill(image, QRect(x, 1, 1, 229), black);
+        const QRect changed = floodFill(image, {228, 229}, red);
+        QCOMPARE(changed, QRect(0, 0, 230, 230));
+        QCOMPARE(raster::at(image, 0, 229), red);
+        QCOMPARE(raster::at(image, 1, 229), black);
+        QCOMPARE(raster::at(image, 1, 0), red);
+    }
+};
+
+QTEST_GUILESS_MAIN(FloodFillTest)
+#include "tst_floodfill.moc"
