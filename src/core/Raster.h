@@ -21,4 +21,10 @@ inline void set(QImage& image, int x, int y, Colour colour) {
 // The image converted to Format_RGB32 (alpha dropped), or a shallow copy if it already is.
 QImage asRgb32(const QImage& image);
 
+// Draws `source` by its alpha over the top-left of `target`, clipped to both. Per pixel and
+// channel, with old the target's channel, c the source's and a the source's alpha: a = 255 gives
+// c, a = 0 keeps old, anything between gives (c * a + old * (255 - a) + 127) / 255.
+// A source without alpha is drawn opaque.
+void composeAlpha(QImage& target, const QImage& source);
+
 } // namespace raster
