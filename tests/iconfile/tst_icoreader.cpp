@@ -1,0 +1,663 @@
+#include "IcoFixture.h"
+
+#include "iconfile/IcoDirectory.h"
+#include "iconfile/IconFileReader.h"
+#include "iconfile/PictureLoader.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+
+using fixture::Encoding;
+using fixture::Entry;
+using Patch = std::function<void(QByteArray&)>;
+
+Q_DECLARE_METATYPE(fixture::Entry)
+Q_DECLARE_METATYPE(Patch)
+
+namespace {
+
+// Not a colour of any fixture picture, so a slot pixel of this colour was left transparent.
+constexpr Colour transparentKey = Colour::fromRgb(18, 52, 86);
+const QRgb key = transparentKey.toQRgb();
+
+const QImage twoColours = fixture::picture({
+    "KKKKKKKKKKKKKKKK",
+    "K..............K",
+    "K.WWWWWWWWWWWW.K",
+    "K.W..........W.K",
+    "K.W.KKKKKKKK.W.K",
+    "K.W.K......K.W.K",
+    "K.W.K.WWWW.K.W.K",
+    "K.W.K.W..W.K.W.K",
+    "K.W.K.W..W.K.W.K",
+    "K.W.K.WWWW.K.W.K",
+    "K.W.K......K.W.K",
+    "K.W.KKKKKKKK.W.K",
+    "K.W..........W.K",
+    "K.WWWWWWWWWWWW.K",
+    "K..............K",
+    "KKKKKKKKKKKKKKK.",
+});
+
+const QImage colourful = fixture::picture({
+    "RRRRGGGGBBBBYYYY",
+    "R..RG..GB..BY..Y",
+    "R..RG..GB..BY..Y",
+    "RRRRGGGGBBBBYYYY",
+    "CCCCMMMMWWWWKKKK",
+    "C..CM..MW..WK..K",
+    "C..CM..MW..WK..K",
+    "CCCCMMMMWWWWKKKK",
+    "................",
+    ".RGBYCMWK.......",
+    "..RGBYCMWK......",
+    "...RGBYCMWK.....",
+    "....RGBYCMWK....",
+    ".....RGBYCMWK...",
+    "......RGBYCMWK..",
+    "K.............R.",
+});
+
+// The picture as a slot shows it: transparent pixels in the key colour, the others opaque.
+QImage flattened(const QImage& original) {
+    const QImage picture = original.convertToFormat(QImage::Format_ARGB32);
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        QRgb* to = reinterpret_cast<QRgb*>(flat.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            to[x] = qAlpha(from[x]) == 0 ? key : from[x] | 0xFF000000u;
+    }
+    return flat;
+}
+
+// Empty when the images agree within `tolerance` per channel, else where they first differ.
+QString difference(const QImage& actual, const QImage& expected, int tolerance = 0) {
+    if (actual.size() != expected.size())
+        return QStringLiteral("size %1x%2, expected %3x%4")
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
+    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* lineE = reinterpret_cast<const QRgb*>(e.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = lineA[x];
+            const QRgb q = lineE[x];
+            if (std::abs(qRed(p) - qRed(q)) > tolerance ||
+                std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                std::abs(qBlue(p) - qBlue(q)) > tolerance)
+                return QStringLiteral("pixel (%1, %2) is #%3, expected #%4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(p & 0xFFFFFF, 6, 16, QChar('0'))
+                    .arg(q & 0xFFFFFF, 6, 16, QChar('0'));
+        }
+    }
+    return {};
+}
+
+#define COMPARE_IMAGES(actual, expected)                                                           \
+    do {                                                                                           \
+        const QString diff = difference(actual, expected);                                         \
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));                                                \
+    } while (false)
+
+Entry bmp(const QImage& image, int bits = 32) {
+    Entry entry;
+    entry.image = image;
+    entry.bits = bits;
+    return entry;
+}
+Entry png(const QImage& image) {
+    Entry entry = bmp(image);
+    entry.encoding = Encoding::Png;
+    return entry;
+}
+Entry solidEntry(QSize size, QRgb colour = qRgb(255, 0, 0)) {
+    return bmp(fixture::solid(size, colour), 24);
+}
+
+QRgb pixelAt(const QImage& image, int x, int y) {
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+}
+
+} // namespace
+
+class IcoReaderTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder_;
+    int written_ = 0;
+
+    QString write(const QByteArray& bytes, const QString& suffix = QStringLiteral("ico")) {
+        const QString path =
+            folder_.filePath(QStringLiteral("file%1.%2").arg(++written_).arg(suffix));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    std::variant<IconFileContents, AppError> read(const QByteArray& bytes) {
+        return readIconFile(write(bytes), transparentKey);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(folder_.isValid()); }
+
+    // ---- decoding ----
+
+    void decodesEveryBitDepth_data() {
+        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<int>("iconMode");
+        const QImage large = fixture::enlarged(colourful, 2);
+        for (int bits : {1, 4, 8, 16, 24, 32}) {
+            const QImage small = bits == 1 ? twoColours : colourful;
+            QTest::addRow("%d bits 16x16", bits) << bmp(small, bits) << iconmode::smallOnly;
+            QTest::addRow("%d bits 32x32", bits)
+                << bmp(bits == 1 ? fixture::enlarged(twoColours, 2) : large, bits)
+                << iconmode::largeOnly;
+        }
+        Entry compact = bmp(colourful, 8);
+        compact.compactPalette = true;
+        QTest::newRow("8 bits, palette of the used colours") << compact << iconmode::smallOnly;
+        compact.bits = 4;
+        QTest::newRow("4 bits, palette of the used colours") << compact << iconmode::smallOnly;
+        Entry fields = bmp(large, 16);
+        fields.rgb565 = true;
+        QTest::newRow("16 bits, 5-6-5 bit fields") << fields << iconmode::largeOnly;
+        Entry v5 = bmp(large, 24);
+        v5.headerBytes = 124;
+        QTest::newRow("24 bits, version 5 header") << v5 << iconmode::largeOnly;
+        QTest::newRow("PNG 16x16") << png(colourful) << iconmode::smallOnly;
+        Entry paletted = png(large);
+        paletted.palettedPng = true;
+        QTest::newRow("paletted PNG with transparency") << paletted << iconmode::largeOnly;
+    }
+    void decodesEveryBitDepth() {
+        QFETCH(Entry, entry);
+        QFETCH(int, iconMode);
+        const auto result = read(fixture::iconFile({entry}));
+        QVERIFY(std::holds_alternative<IconFileContents>(result));
+        const IconFileContents& contents = std::get<IconFileContents>(result);
+        QCOMPARE(contents.declaredCount, 1);
+        QCOMPARE(contents.iconMode, iconMode);
+        const bool small = entry.image.width() == 16;
+        COMPARE_IMAGES(small ? contents.small : contents.large, flattened(entry.image));
+        QVERIFY(small ? contents.large.isNull() : contents.small.isNull());
+        QVERIFY(contents.custom.isNull());
+        QCOMPARE(contents.customSize, QSize(48, 48));
+        QCOMPARE((small ? contents.small : contents.large).format(), QImage::Format_RGB32);
+    }
+
+    void blendsPartialAlpha_data() {
+        QTest::addColumn<Encoding>("encoding");
+        QTest::addColumn<QRgb>("colour");
+        QTest::addColumn<QRgb>("expected");
+        for (Encoding encoding : {Encoding::Bmp, Encoding::Png}) {
+            const char* name = encoding == Encoding::Bmp ? "BMP" : "PNG";
+            QTest::addRow("%s red, alpha 1", name)
+                << encoding << qRgba(255, 0, 0, 1) << qRgb(19, 52, 86);
+            QTest::addRow("%s red, alpha 128", name)
+                << encoding << qRgba(255, 0, 0, 128) << qRgb(137, 26, 43);
+            QTest::addRow("%s red, alpha 254", name)
+                << encoding << qRgba(255, 0, 0, 254) << qRgb(254, 0, 0);
+            QTest::addRow("%s blue, alpha 128", name)
+                << encoding << qRgba(0, 0, 255, 128) << qRgb(9, 26, 171);
+            QTest::addRow("%s opaque", name) << encoding << qRgb(1, 2, 3) << qRgb(1, 2, 3);
+            QTest::addRow("%s clear", name) << encoding << qRgba(200, 200, 200, 0) << key;
+        }
+    }
+    void blendsPartialAlpha() {
+        QFETCH(Encoding, encoding);
+        QFETCH(QRgb, colour);
+        QFETCH(QRgb, expected);
+        Entry entry = bmp(fixture::solid({32, 32}, colour));
+        entry.encoding = encoding;
+        const auto result = read(fixture::iconFile({entry}));
+        QVERIFY(std::holds_alternative<IconFileContents>(result));
+        const QImage& large = std::get<IconFileContents>(result).large;
+        QCOMPARE(pixelAt(large, 5, 7) | 0xFF000000u, expected | 0xFF000000u);
+    }
+
+    // A 32-bit entry with no alpha at all is drawn through its mask; one with alpha ignores it.
+    void thirtyTwoBitsWithoutAlphaUseTheMask() {
+        Entry entry = bmp(colourful, 32);
+        entry.zeroAlpha = true;
+        const auto masked = read(fixture::iconFile({entry}));
+        QVERIFY(std::holds_alternative<IconFileContents>(masked));
+        COMPARE_IMAGES(std::get<IconFileContents>(masked).small, flattened(colourful));
+
+        // Alpha present: a half-transparent pixel blends even though its mask bit is clear.
+        QImage halfRed = colourful;
+        reinterpret_cast<QRgb*>(halfRed.scanLine(0))[0] = qRgba(255, 0, 0, 128);
+        const auto withAlpha = read(fixture::iconFile({bmp(halfRed, 32)}));
+        QVERIFY(std::holds_alternative<IconFileContents>(withAlpha));
+        QCOMPARE(pixelAt(std::get<IconFileContents>(withAlpha).small, 0, 0), qRgb(137, 26, 43));
+    }
+
+    // ---- placement ----
+
+    void placesImagesBySize_data() {
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::addColumn<int>("iconMode");
+        QTest::addColumn<bool>("small");
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<QSize>("customSize"); // invalid: no Custom image
+        const QSize none;
+        using L = QList<QSize>;
+        QTest::newRow("16 only") << L{{16, 16}} << 2 << true << false << none;
+        QTest::newRow("32 only") << L{{32, 32}} << 1 << false << true << none;
+        QTest::newRow("16 and 32") << L{{32, 32}, {16, 16}} << 3 << true << true << none;
+        QTest::newRow("48") << L{{48, 48}} << 4 << false << false << QSize(48, 48);
+        QTest::newRow("16, 32 and 48")
+            << L{{16, 16}, {32, 32}, {48, 48}} << 4 << true << true << QSize(48, 48);
+        QTest::newRow("24x16 is not Small") << L{{24, 16}} << 4 << false << false << QSize(24, 16);
+        QTest::newRow("16x32 is neither") << L{{16, 32}} << 4 << false << false << QSize(16, 32);
+        QTest::newRow("230x1 fits") << L{{230, 1}} << 4 << false << false << QSize(230, 1);
+        QTest::newRow("231x8 is skipped") << L{{231, 8}, {16, 16}} << 2 << true << false << none;
+        QTest::newRow("256 is skipped")
+            << L{{256, 256}, {16, 16}, {32, 32}} << 3 << true << true << none;
+        QTest::newRow("only 256: nothing placed") << L{{256, 256}} << 3 << false << false << none;
+        QTest::newRow("last Custom size wins")
+            << L{{48, 48}, {16, 16}, {20, 10}} << 4 << true << false << QSize(20, 10);
+    }
+    void placesImagesBySize() {
+        QFETCH(QList<QSize>, sizes);
+        QFETCH(int, iconMode);
+        QFETCH(bool, small);
+        QFETCH(bool, large);
+        QFETCH(QSize, customSize);
+        std::vector<Entry> entries;
+        for (QSize size : sizes)
+            entries.push_back(solidEntry(size));
+        const auto result = read(fixture::iconFile(entries));
+        QVERIFY(std::holds_alternative<IconFileContents>(result));
+        const IconFileContents& contents = std::get<IconFileContents>(result);
+        QCOMPARE(contents.declaredCount, int(sizes.size()));
+        QCOMPARE(contents.iconMode, iconMode);
+        QCOMPARE(!contents.small.isNull(), small);
+        QCOMPARE(!contents.large.isNull(), large);
+        QCOMPARE(!contents.custom.isNull(), customSize.isValid());
+        QCOMPARE(contents.customSize, customSize.isValid() ? customSize : QSize(48, 48));
+        if (customSize.isValid())
+            QCOMPARE(contents.custom.size(), customSize);
+    }
+
+    // Later images of a slot's size are drawn over earlier ones; their clear pixels keep them.
+    void laterImagesComposeOverEarlier() {
+        const QImage red = fixture::solid({16, 16}, qRgb(255, 0, 0));
+        const QImage greenLeft =
+            fixture::enlarged(fixture::picture({"GG..", "GG..", "GG..", "GG.."}), 4);
+        const QImage blueTop =
+            fixture::enlarged(fixture::picture({"BBBB", "....", "....", "...."}), 4);
+        const auto result = read(fixture::iconFile(
+            {bmp(red, 24), bmp(greenLeft, 8), solidEntry({32, 32}), png(blueTop)}));
+        QVERIFY(std::holds_alternative<IconFileContents>(result));
+        const QImage expected = fixture::enlarged(fixture::picture({
+                                                      "BBBB",
+                                                      "GGRR",
+                                                      "GGRR",
+                                                      "GGRR",
+                                                  }),
+                                                  4);
+        COMPARE_IMAGES(std::get<IconFileContents>(result).small, flattened(expected));
+    }
+
+    // A Custom image of another size starts afresh; one of the same size draws over it.
+    void customImageOfAnotherSizeStartsAfresh() {
+        const QImage ring = fixture::picture({"RRR", "R.R", "RRR"});
+        const auto result = read(fixture::iconFile(
+            {solidEntry({3, 3}, qRgb(0, 0, 255)), solidEntry({48, 48}), bmp(ring, 4)}));
+        QVERIFY(std::holds_alternative<IconFileContents>(result));
+        const IconFileContents& contents = std::get<IconFileContents>(result);
+        QCOMPARE(contents.customSize, QSize(3, 3));
+        COMPARE_IMAGES(contents.custom, flattened(ring));
+
+        const auto sameSize =
+            read(fixture::iconFile({solidEntry({3, 3}, qRgb(0, 0, 255)), bmp(ring, 4)}));
+        QVERIFY(std::holds_alternative<IconFileContents>(sameSize));
+        QCOMPARE(pixelAt(std::get<IconFileContents>(sameSize).custom, 1, 1), qRgb(0, 0, 255));
+    }
+
+    void reportsTheDeclaredCountBeyondThree() {
+        const QImage green = fixture::solid({16, 16}, qRgb(0, 255, 0));
+        const auto result =
+            read(fixture::iconFile({solidEntry({16, 16}), solidEntry({32, 32}),
+                                    solidEntry({48, 48}), solidEntry({64, 64}), bmp(green, 24)}));
+        QVERIFY(std::holds_alternative<IconFileContents>(result));
+        const IconFileContents& contents = std::get<IconFileContents>(result);
+        QCOMPARE(contents.declaredCount, 5);
+        QCOMPARE(contents.customSize, QSize(64, 64));
+        QCOMPARE(pixelAt(contents.small, 8, 8), qRgb(0, 255, 0));
+    }
+
+    // ---- damaged files ----
+
+    // Entry 0 is damaged; with a sound 16x16 entry behind it the file still opens.
+    void skipsDamagedEntries_data() {
+        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<Patch>("damage");
+        const Entry large24 = solidEntry({32, 32});
+        const auto header = [](qsizetype field, quint32 value) {
+            return Patch([=](QByteArray& file) {
+                fixture::putU32(file, fixture::blockAt(file, 0) + field, value);
+            });
+        };
+        const auto record = [](qsizetype field, quint32 value) {
+            return Patch([=](QByteArray& file) {
+                fixture::putU32(file, fixture::recordAt(0) + field, value);
+            });
+        };
+        QTest::newRow("bit count 48") << large24 << Patch([](QByteArray& file) {
+            fixture::putU16(file, fixture::blockAt(file, 0) + 14, 48);
+        });
+        QTest::newRow("bit count 0") << large24 << Patch([](QByteArray& file) {
+            fixture::putU16(file, fixture::blockAt(file, 0) + 14, 0);
+        });
+        QTest::newRow("run-length compressed")
+            << bmp(fixture::enlarged(colourful, 2), 8) << header(16, 1);
+        QTest::newRow("bit fields at 24 bits") << large24 << header(16, 3);
+        QTest::newRow("block offset past the end") << large24 << record(12, 0x7FFFFFF0);
+        QTest::newRow("block size past the end") << large24 << record(8, 0x00100000);
+        QTest::newRow("empty block") << large24 << record(8, 0);
+        QTest::newRow("header width 31") << large24 << header(4, 31);
+        QTest::newRow("header width 65535 (a bomb)") << large24 << header(4, 65535);
+        QTest::newRow("header height not doubled") << large24 << header(8, 32);
+        QTest::newRow("header height negative") << large24 << header(8, quint32(-64));
+        QTest::newRow("unknown header size") << large24 << header(0, 12);
+        QTest::newRow("mask past the block") << large24 << record(8, 3240 - 4);
+        QTest::newRow("palette larger than 8 bits allow")
+            << bmp(fixture::enlarged(colourful, 2), 8) << header(32, 257);
+        QTest::newRow("PNG smaller than the directory says")
+            << png(fixture::enlarged(colourful, 2)) << Patch([](QByteArray& file) {
+                   fixture::putU32(file, fixture::blockAt(file, 0) + 16,
+                                   0x10000000); // IHDR width 16
+               });
+        QTest::newRow("PNG wider than 256")
+            << png(fixture::enlarged(colourful, 2)) << Patch([](QByteArray& file) {
+                   file[fixture::recordAt(0)] = 0; // the directory says 256
+                   fixture::putU32(file, fixture::blockAt(file, 0) + 16, 0x00020000);
+               });
+        QTest::newRow("PNG without IHDR")
+            << png(fixture::enlarged(colourful, 2))
+            << Patch([](QByteArray& file) { file[fixture::blockAt(file, 0) + 12] = 'X'; });
+    }
+    void skipsDamagedEntries() {
+        QFETCH(Entry, entry);
+        QFETCH(Patch, damage);
+        QByteArray alone = fixture::iconFile({entry});
+        damage(alone);
+        const auto failed = read(alone);
+        QVERIFY(std::holds_alternative<AppError>(failed));
+        QCOMPARE(std::get<AppError>(failed).number, errors::invalidPicture);
+
+        QByteArray withSound = fixture::iconFile({entry, bmp(colourful, 32)});
+        damage(withSound);
+        const auto opened = read(withSound);
+        QVERIFY(std::holds_alternative<IconFileContents>(opened));
+        const IconFileContents& contents = std::get<IconFileContents>(opened);
+        QCOMPARE(contents.declaredCount, 2);
+        QVERIFY(contents.large.isNull());
+        COMPARE_IMAGES(contents.small, flattened(colourful));
+        QCOMPARE(contents.iconMode, iconmode::smallOnly);
+    }
+
+    void refusesFilesWithoutIcons_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray sound = fixture::iconFile({bmp(colourful, 24)});
+        QByteArray noEntries = sound.first(6);
+        fixture::putU16(noEntries, 4, 0);
+        QByteArray reserved = sound;
+        fixture::putU16(reserved, 0, 1);
+        QByteArray type3 = sound;
+        fixture::putU16(type3, 2, 3);
+        QByteArray pngFile = fixture::pngBlock(png(colourful));
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("shorter than the header") << sound.first(5);
+        QTest::newRow("no entries") << noEntries;
+        QTest::newRow("directory cut off") << sound.first(12);
+        QTest::newRow("block cut off") << sound.first(sound.size() / 2);
+        QTest::newRow("last byte missing") << sound.first(sound.size() - 1);
+        QTest::newRow("reserved field set") << reserved;
+        QTest::newRow("resource type 3") << type3;
+        QTest::newRow("a PNG file") << pngFile;
+        QTest::newRow("text") << QByteArray("This is not an icon at all.\n");
+    }
+    void refusesFilesWithoutIcons() {
+        QFETCH(QByteArray, bytes);
+        const auto result = read(bytes);
+        QVERIFY(std::holds_alternative<AppError>(result));
+        QCOMPARE(std::get<AppError>(result).number, errors::invalidPicture);
+        QCOMPARE(std::get<AppError>(result).message(),
+                 QStringLiteral("Error # 481 - Invalid picture"));
+    }
+
+    // An entry cut off by the end of the file is skipped; the entries before it load.
+    void truncatedFileKeepsItsCompleteEntries() {
+        const QByteArray file =
+            fixture::iconFile({bmp(colourful, 24), bmp(fixture::enlarged(colourful, 2), 32)});
+        const auto result = read(file.first(file.size() - 100));
+        QVERIFY(std::holds_alternative<IconFileContents>(result));
+        const IconFileContents& contents = std::get<IconFileContents>(result);
+        QCOMPARE(contents.declaredCount, 2);
+        COMPARE_IMAGES(contents.small, flattened(colourful));
+        QVERIFY(contents.large.isNull());
+    }
+
+    void reportsFileErrors() {
+        const auto missing = readIconFile(folder_.filePath("missing.ico"), transparentKey);
+        QVERIFY(std::holds_alternative<AppError>(missing));
+        QCOMPARE(std::get<AppError>(missing).number, errors::fileNotFound);
+        const auto noFolder = readIconFile(folder_.filePath("nowhere/x.ico"), transparentKey);
+        QVERIFY(std::holds_alternative<AppError>(noFolder));
+        QCOMPARE(std::get<AppError>(noFolder).number, errors::pathNotFound);
+        const auto picture = loadPicture(folder_.filePath("missing.bmp"), transparentKey);
+        QVERIFY(std::holds_alternative<AppError>(picture));
+        QCOMPARE(std::get<AppError>(picture).number, errors::fileNotFound);
+    }
+
+    // ---- other pictures ----
+
+    void loadsCursorsThroughTheIconDecoder_data() {
+        QTest::addColumn<QList<Entry>>("entries");
+        QTest::addColumn<int>("chosen");
+        const Entry masked24 = bmp(fixture::enlarged(colourful, 2), 24);
+        QTest::newRow("24 bits keep their mask") << QList<Entry>{masked24} << 0;
+        QTest::newRow("1 bit") << QList<Entry>{bmp(twoColours, 1)} << 0;
+        QTest::newRow("largest that fits")
+            << QList<Entry>{bmp(colourful, 8), masked24, solidEntry({256, 256})} << 1;
+        QTest::newRow("first when none fits")
+            << QList<Entry>{solidEntry({256, 256}, qRgb(0, 0, 255)), solidEntry({240, 240})} << 0;
+    }
+    void loadsCursorsThroughTheIconDecoder() {
+        QFETCH(QList<Entry>, entries);
+        QFETCH(int, chosen);
+        const QByteArray file =
+            fixture::iconFile(std::vector<Entry>(entries.begin(), entries.end()), ico::cursorType);
+        const auto result = loadPicture(write(file, QStringLiteral("cur")), transparentKey);
+        QVERIFY(std::holds_alternative<QImage>(result));
+        COMPARE_IMAGES(std::get<QImage>(result), flattened(entries[chosen].image));
+
+        // Found by its content under another name, it still goes through the same decoder (Qt's
+        // own would lose the mask of a 24-bit entry).
+        const auto renamed = loadPicture(write(file, QStringLiteral("bin")), transparentKey);
+        if (const QImage* image = std::get_if<QImage>(&renamed))
+            COMPARE_IMAGES(*image, flattened(entries[chosen].image));
+    }
+
+    void loadsOtherPictures_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QImage>("picture");
+        QTest::newRow("PNG with alpha") << "png" << colourful;
+        QTest::newRow("BMP")
+            << "bmp" << fixture::enlarged(colourful, 3).convertToFormat(QImage::Format_RGB32);
+        QTest::newRow("paletted PNG with transparency")
+            << "png" << colourful.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    }
+    void loadsOtherPictures() {
+        QFETCH(QString, format);
+        QFETCH(QImage, picture);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!picture.save(&buffer, qPrintable(format)))
+            QSKIP("Qt cannot write this format here");
+        const auto result = loadPicture(write(bytes, format), transparentKey);
+        QVERIFY(std::holds_alternative<QImage>(result));
+        QCOMPARE(std::get<QImage>(result).format(), QImage::Format_RGB32);
+        COMPARE_IMAGES(std::get<QImage>(result), flattened(picture));
+    }
+
+    void refusesUnreadablePictures_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("error");
+        // A header that promises 20000 x 20000 pixels and carries none.
+        const QByteArray huge = "P6\n20000 20000\n255\n";
+        QTest::newRow("garbage named .bmp")
+            << QByteArray("not a picture") << "bmp" << errors::invalidPicture;
+        QTest::newRow("empty .jpg") << QByteArray() << "jpg" << errors::invalidPicture;
+        QTest::newRow("cursor without entries")
+            << fixture::iconFile({}, 2) << "cur" << errors::invalidPicture;
+        QTest::newRow("huge picture") << huge << "ppm" << errors::outOfMemory;
+    }
+    void refusesUnreadablePictures() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, suffix);
+        QFETCH(int, error);
+        const auto result = loadPicture(write(bytes, suffix), transparentKey);
+        QVERIFY(std::holds_alternative<AppError>(result));
+        QCOMPARE(std::get<AppError>(result).number, error);
+    }
+
+    void recognisesIconFileNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("icon");
+        QTest::newRow("plain") << "/home/me/app.ico" << true;
+        QTest::newRow("upper case") << "C:/ICONS/APP.ICO" << true;
+        QTest::newRow("no dot") << "mexico" << true;
+        QTest::newRow("just ico") << "ico" << true;
+        QTest::newRow("cursor") << "arrow.cur" << false;
+        QTest::newRow("ico inside") << "app.ico.bak" << false;
+        QTest::newRow("folder named .ico") << "/icons.ico/app.png" << false;
+        QTest::newRow("icon suffix") << "app.icon" << false;
+        QTest::newRow("too short") << "co" << false;
+    }
+    void recognisesIconFileNames() {
+        QFETCH(QString, name);
+        QTEST(isIconFile(name), "icon");
+    }
+
+    // ---- icon files of other projects ----
+
+    void readsPeerFiles_data() {
+        QTest::addColumn<QString>("path");
+        const QString root = qEnvironmentVariable("GLYPHSMITH_TESTDATA");
+        if (root.isEmpty())
+            QSKIP("GLYPHSMITH_TESTDATA is not set");
+        const QDir peers(root + QStringLiteral("/ico-peers"));
+        QDirIterator it(peers.path(), {QStringLiteral("*.ico"), QStringLiteral("*.cur")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        QStringList paths;
+        while (it.hasNext())
+            paths << it.next();
+        paths.sort();
+        if (paths.isEmpty())
+            QSKIP("no peer files");
+        for (const QString& path : paths)
+            QTest::newRow(qPrintable(peers.relativeFilePath(path))) << path;
+    }
+    void readsPeerFiles() {
+        QFETCH(QString, path);
+        const QString name = QString::fromUtf8(QTest::currentDataTag());
+        // Damaged on purpose, or not what an icon decoder may trust.
+        static const QStringList mustFail = {
+            QStringLiteral("image-rs/bad/"),
+            QStringLiteral("mozilla-reftest/ico-bmp-corrupted/"),
+            QStringLiteral("image-rs/regression/ico/crash-"), // block past the end, RLE
+            QStringLiteral("image-rs/regression/ico/oom-"),   // PNG 469762080 wide; block past end
+            QStringLiteral("pillow/decompression_bomb.ico"),  // 65535 x 65535 in a 16 x 16 entry
+            QStringLiteral("pillow/hopper_unexpected.ico"),   // directory 16 x 32, header 16 x 16
+            QStringLiteral("pillow/mask_"),                   // 8-byte blocks
+            QStringLiteral("pillow/no_cursors.cur"),          // no entries
+        };
+        const bool expectFailure = std::any_of(
+            mustFail.begin(), mustFail.end(), [&](const QString& p) { return name.startsWith(p); });
+        const bool cursor = path.endsWith(QLatin1String(".cur"));
+
+        QImage decoded;
+        if (cursor) {
+            const auto result = loadPicture(path, transparentKey);
+            if (const AppError* error = std::get_if<AppError>(&result)) {
+                QVERIFY2(expectFailure, qPrintable(error->message()));
+                QCOMPARE(error->number, errors::invalidPicture);
+                return;
+            }
+            QVERIFY2(!expectFailure, "opened a file that must fail");
+            decoded = std::get<QImage>(result);
+        } else {
+            const auto result = readIconFile(path, transparentKey);
+            if (const AppError* error = std::get_if<AppError>(&result)) {
+                QVERIFY2(expectFailure, qPrintable(error->message()));
+                QCOMPARE(error->number, errors::invalidPicture);
+                return;
+            }
+            QVERIFY2(!expectFailure, "opened a file that must fail");
+            decoded = slotOfReference(path, std::get<IconFileContents>(result));
+        }
+        const QImage reference = QImage(referencePath(path));
+        if (reference.isNull() || decoded.isNull() || decoded.size() != reference.size())
+            return;
+        QImage expected(reference.size(), QImage::Format_RGB32);
+        expected.fill(key);
+        QPainter(&expected).drawImage(0, 0, reference);
+        const QString diff = difference(decoded, expected, 2);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+private:
+    static QString referencePath(const QString& path) {
+        QString reference = path;
+        const QString images = QStringLiteral("/image-rs/images/ico/images/");
+        if (reference.contains(images))
+            return reference.replace(images, QStringLiteral("/image-rs/reference/ico/images/")) +
+                   QStringLiteral(".png");
+        return reference.left(reference.lastIndexOf('.')) + QStringLiteral(".png");
+    }
+
+    // The slot holding the file's one image of the reference's size, if it has just one.
+    static QImage slotOfReference(const QString& path, const IconFileContents& contents) {
+        const QImage reference(referencePath(path));
+        if (reference.isNull())
+            return {};
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const std::optional<ico::IcoDirectory> directory = ico::parseDirectory(file.readAll());
+        if (!directory)
+            return {};
+        const auto sameSize = std::count_if(
+            directory->entries.begin(), directory->entries.end(),
+            [&](const ico::IcoEntry& e) { return e.valid() && e.size == reference.size(); });
+        if (sameSize != 1)
+            return {};
+        for (const QImage* slot : {&contents.small, &contents.large, &contents.custom})
+            if (slot->size() == reference.size())
+                return *slot;
+        return {};
+    }
+};
+
+QTEST_GUILESS_MAIN(IcoReaderTest)
+#include "tst_icoreader.moc"
