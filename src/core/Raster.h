@@ -26,5 +26,7 @@ QImage asRgb32(const QImage& image);
 // c, a = 0 keeps old, anything between gives (c * a + old * (255 - a) + 127) / 255.
 // A source without alpha is drawn opaque.
 void composeAlpha(QImage& target, const QImage& source);
+// A new raster of the source's size: the source drawn as composeAlpha draws it over `background`.
+QImage composedOver(const QImage& source, Colour background);
 
 } // namespace raster

@@ -72,8 +72,9 @@ std::variant<IconFileContents, AppError> readIconFile(const QString& path, Colou
             break;
         }
         if (target->isNull())
-            *target = raster::filled(page.size(), transparent);
-        raster::composeAlpha(*target, page);
+            *target = raster::composedOver(page, transparent);
+        else
+            raster::composeAlpha(*target, page);
     }
     if (!placed.empty() && !anyDecoded)
         return errors::make(errors::invalidPicture);

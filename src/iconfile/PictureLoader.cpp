@@ -41,9 +41,7 @@ std::vector<const ico::IcoEntry*> pictureCandidates(const ico::IcoDirectory& dir
 QImage onBackground(const QImage& picture, Colour background) {
     if (!picture.hasAlphaChannel())
         return raster::asRgb32(picture);
-    QImage composed = raster::filled(picture.size(), background);
-    raster::composeAlpha(composed, picture);
-    return composed;
+    return raster::composedOver(picture, background);
 }
 
 std::variant<QImage, AppError> loadIconPicture(const QString& path, Colour background) {
