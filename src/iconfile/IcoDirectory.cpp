@@ -29,15 +29,6 @@ quint32 u32BigEndianAt(QByteArrayView bytes, qint64 at) {
            u8At(bytes, at + 3);
 }
 
-void putU16(QByteArray& out, quint32 value) {
-    out.append(char(value & 0xFF));
-    out.append(char(value >> 8 & 0xFF));
-}
-void putU32(QByteArray& out, quint32 value) {
-    putU16(out, value & 0xFFFF);
-    putU16(out, value >> 16);
-}
-
 int rowBytes(qint64 bits) {
     return int((bits + 31) / 32 * 4);
 }
@@ -171,13 +162,13 @@ struct PngExtent {
     qint64 bytes = 0;
     bool ended = false;
 };
-PngExtent pngExtent(QByteArrayView block) {
+PngExtent pngExtent(QByteArrayView stream) {
     PngExtent extent{qsizetype(pngSignature.size()), false};
-    while (extent.bytes + 8 <= block.size()) {
-        const qint64 chunkBytes = 12 + qint64(u32BigEndianAt(block, extent.bytes));
-        if (extent.bytes + chunkBytes > block.size())
+    while (extent.bytes + 8 <= stream.size()) {
+        const qint64 chunkBytes = 12 + qint64(u32BigEndianAt(stream, extent.bytes));
+        if (extent.bytes + chunkBytes > stream.size())
             break;
-        extent.ended = block.sliced(extent.bytes + 4, 4) == QByteArrayView("IEND");
+        extent.ended = stream.sliced(extent.bytes + 4, 4) == QByteArrayView("IEND");
         extent.bytes += chunkBytes;
         if (extent.ended)
             break;
@@ -185,67 +176,96 @@ PngExtent pngExtent(QByteArrayView block) {
     return extent;
 }
 
-qint64 rebuiltBlockBytes(QByteArrayView file, const IcoEntry& entry) {
-    if (entry.format == EntryFormat::Png) {
-        const PngExtent extent = pngExtent(file.sliced(entry.blockOffset));
-        return extent.bytes + (extent.ended ? 0 : qint64(pngEndChunk.size()));
+// Writes into a buffer sized beforehand.
+class Writer {
+public:
+    explicit Writer(char* at) : at_(at) {}
+    void u8(quint32 value) { *at_++ = char(value & 0xFF); }
+    void u16(quint32 value) {
+        u8(value);
+        u8(value >> 8);
     }
-    const qint64 palette = entry.bitCount <= 8 ? (qint64(1) << entry.bitCount) * 4 : 0;
-    const qint64 height = entry.size.height();
-    return infoHeaderBytes + palette + height * (entry.colourRowBytes + entry.maskRowBytes);
+    void u32(quint32 value) {
+        u16(value & 0xFFFF);
+        u16(value >> 16);
+    }
+    void bytes(QByteArrayView from) {
+        std::memcpy(at_, from.data(), std::size_t(from.size()));
+        at_ += from.size();
+    }
+    void zeros(qint64 count) {
+        std::memset(at_, 0, std::size_t(count));
+        at_ += count;
+    }
+    uchar* position() const { return reinterpret_cast<uchar*>(at_); }
+
+private:
+    char* at_;
+};
+
+// What the rebuilt file holds of one entry.
+struct RebuiltBlock {
+    qint64 bytes = 0;
+    PngExtent png; // PNG entries only
+};
+
+RebuiltBlock planBlock(QByteArrayView file, const IcoEntry& entry) {
+    RebuiltBlock block;
+    if (entry.format == EntryFormat::Png) {
+        block.png = pngExtent(file.sliced(entry.blockOffset));
+        block.bytes = block.png.bytes + (block.png.ended ? 0 : qint64(pngEndChunk.size()));
+    } else {
+        const qint64 palette = entry.bitCount <= 8 ? (qint64(1) << entry.bitCount) * 4 : 0;
+        block.bytes = infoHeaderBytes + palette +
+                      qint64(entry.size.height()) * (entry.colourRowBytes + entry.maskRowBytes);
+    }
+    return block;
 }
 
-void appendColourRows(QByteArray& out, QByteArrayView block, const IcoEntry& entry) {
-    const QByteArrayView rows =
-        block.sliced(entry.colourRowsOffset, qsizetype(entry.size.height()) * entry.colourRowBytes);
-    if (!entry.rgb565) {
-        out.append(rows);
-        return;
-    }
-    // Decoders read 16-bit pixels as 5-5-5; moving green down a bit keeps the colour.
-    const qsizetype start = out.size();
-    out.append(rows);
+void writePngBlock(Writer& out, QByteArrayView stream, const PngExtent& extent) {
+    out.bytes(stream.first(extent.bytes));
+    if (!extent.ended)
+        out.bytes(QByteArrayView(pngEndChunk.data(), qsizetype(pngEndChunk.size())));
+}
+
+// Decoders read 16-bit pixels as 5-5-5; moving green down a bit keeps the colour.
+void convert565Rows(uchar* rows, const IcoEntry& entry) {
     for (int y = 0; y < entry.size.height(); ++y) {
-        const qsizetype line = start + qsizetype(y) * entry.colourRowBytes;
+        uchar* line = rows + qsizetype(y) * entry.colourRowBytes;
         for (int x = 0; x < entry.size.width(); ++x) {
-            const qsizetype at = line + 2 * x;
-            const quint32 pixel = quint8(out[at]) | quint32(quint8(out[at + 1])) << 8;
+            uchar* at = line + 2 * x;
+            const quint32 pixel = at[0] | quint32(at[1]) << 8;
             const quint32 converted =
                 (pixel >> 11 & 0x1F) << 10 | (pixel >> 6 & 0x1F) << 5 | (pixel & 0x1F);
-            out[at] = char(converted & 0xFF);
-            out[at + 1] = char(converted >> 8);
+            at[0] = uchar(converted & 0xFF);
+            at[1] = uchar(converted >> 8);
         }
     }
 }
 
-void appendPngBlock(QByteArray& out, QByteArrayView stream) {
-    const PngExtent extent = pngExtent(stream);
-    out.append(stream.first(extent.bytes));
-    if (!extent.ended)
-        out.append(pngEndChunk.data(), qsizetype(pngEndChunk.size()));
-}
-
-void appendBmpBlock(QByteArray& out, QByteArrayView block, const IcoEntry& entry) {
+void writeBmpBlock(Writer& out, QByteArrayView block, const IcoEntry& entry) {
     const int height = entry.size.height();
-    putU32(out, infoHeaderBytes);
-    putU32(out, quint32(entry.size.width()));
-    putU32(out, quint32(height * 2));
-    putU16(out, 1);
-    putU16(out, quint32(entry.bitCount));
-    putU32(out, compressionNone);
-    putU32(out, quint32(height * (entry.colourRowBytes + entry.maskRowBytes)));
-    for (int field = 0; field < 4; ++field) // resolution, colours used, colours important
-        putU32(out, 0);
+    out.u32(infoHeaderBytes);
+    out.u32(quint32(entry.size.width()));
+    out.u32(quint32(height * 2));
+    out.u16(1);
+    out.u16(quint32(entry.bitCount));
+    out.u32(compressionNone);
+    out.u32(quint32(height * (entry.colourRowBytes + entry.maskRowBytes)));
+    out.zeros(16); // resolution, colours used, colours important
 
     if (entry.bitCount <= 8) {
         const int fullPalette = 1 << entry.bitCount;
-        out.append(block.sliced(entry.paletteOffset, qsizetype(entry.paletteColours) * 4));
-        out.append(qsizetype(fullPalette - entry.paletteColours) * 4, '\0');
+        out.bytes(block.sliced(entry.paletteOffset, qsizetype(entry.paletteColours) * 4));
+        out.zeros(qint64(fullPalette - entry.paletteColours) * 4);
     }
-    appendColourRows(out, block, entry);
-    out.append(
+    uchar* const colourRows = out.position();
+    out.bytes(block.sliced(entry.colourRowsOffset, qsizetype(height) * entry.colourRowBytes));
+    if (entry.rgb565)
+        convert565Rows(colourRows, entry);
+    out.bytes(
         block.sliced(entry.maskRowsOffset, qsizetype(entry.maskRowsPresent) * entry.maskRowBytes));
-    out.append(qsizetype(height - entry.maskRowsPresent) * entry.maskRowBytes, '\0');
+    out.zeros(qint64(height - entry.maskRowsPresent) * entry.maskRowBytes);
 }
 
 } // namespace
@@ -265,35 +285,39 @@ std::optional<IcoDirectory> parseDirectory(QByteArrayView file) {
 }
 
 QByteArray rebuild(QByteArrayView file, const std::vector<const IcoEntry*>& entries) {
-    const qint64 directoryBytes = headerBytes + qint64(entries.size()) * recordBytes;
-    qint64 total = directoryBytes;
-    for (const IcoEntry* entry : entries)
-        total += rebuiltBlockBytes(file, *entry);
+    std::vector<RebuiltBlock> blocks;
+    blocks.reserve(entries.size());
+    qint64 total = headerBytes + qint64(entries.size()) * recordBytes;
+    for (const IcoEntry* entry : entries) {
+        blocks.push_back(planBlock(file, *entry));
+        total += blocks.back().bytes;
+    }
 
-    QByteArray out;
-    out.reserve(qsizetype(total));
-    putU16(out, 0);
-    putU16(out, iconType);
-    putU16(out, quint32(entries.size()));
-    qint64 offset = directoryBytes;
-    for (const IcoEntry* entry : entries) {
-        const qint64 bytes = rebuiltBlockBytes(file, *entry);
-        out.append(char(entry->size.width() % largestSide));
-        out.append(char(entry->size.height() % largestSide));
-        out.append(2, '\0'); // colour count, reserved
-        putU16(out, 1);      // planes
-        putU16(out, quint32(entry->format == EntryFormat::Png ? 32 : entry->bitCount));
-        putU32(out, quint32(bytes));
-        putU32(out, quint32(offset));
-        offset += bytes;
+    QByteArray rebuilt(qsizetype(total), Qt::Uninitialized);
+    Writer out(rebuilt.data());
+    out.u16(0);
+    out.u16(iconType);
+    out.u16(quint32(entries.size()));
+    qint64 offset = headerBytes + qint64(entries.size()) * recordBytes;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const IcoEntry& entry = *entries[i];
+        out.u8(quint32(entry.size.width() % largestSide));
+        out.u8(quint32(entry.size.height() % largestSide));
+        out.u16(0); // colour count, reserved
+        out.u16(1); // planes
+        out.u16(quint32(entry.format == EntryFormat::Png ? 32 : entry.bitCount));
+        out.u32(quint32(blocks[i].bytes));
+        out.u32(quint32(offset));
+        offset += blocks[i].bytes;
     }
-    for (const IcoEntry* entry : entries) {
-        if (entry->format == EntryFormat::Png)
-            appendPngBlock(out, file.sliced(entry->blockOffset));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const IcoEntry& entry = *entries[i];
+        if (entry.format == EntryFormat::Png)
+            writePngBlock(out, file.sliced(entry.blockOffset), blocks[i].png);
         else
-            appendBmpBlock(out, file.sliced(entry->blockOffset, entry->blockBytes), *entry);
+            writeBmpBlock(out, file.sliced(entry.blockOffset, entry.blockBytes), entry);
     }
-    return out;
+    return rebuilt;
 }
 
 void applyAndMask(QImage& argb, QByteArrayView file, const IcoEntry& entry) {

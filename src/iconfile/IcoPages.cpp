@@ -72,9 +72,12 @@ QImage toArgb(FIBITMAP* page) {
     QImage image(width, height, QImage::Format_ARGB32);
     if (image.isNull())
         return {};
+    const BYTE* bottom = FreeImage_GetBits(pixels);
+    const qsizetype pitch = qsizetype(FreeImage_GetPitch(pixels));
+    uchar* top = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (int y = 0; y < height; ++y) // FreeImage keeps the bottom row first
-        std::memcpy(image.scanLine(y), FreeImage_GetScanLine(pixels, height - 1 - y),
-                    std::size_t(width) * 4);
+        std::memcpy(top + y * stride, bottom + (height - 1 - y) * pitch, std::size_t(width) * 4);
     return image;
 }
 
