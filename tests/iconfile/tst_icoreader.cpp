@@ -200,34 +200,46 @@ private slots:
         QCOMPARE((small ? contents.small : contents.large).format(), QImage::Format_RGB32);
     }
 
+    // Every pixel of a 5 x 3 Custom image, so that rows of any width take the same arithmetic.
     void blendsPartialAlpha_data() {
         QTest::addColumn<Encoding>("encoding");
         QTest::addColumn<QRgb>("colour");
+        QTest::addColumn<QRgb>("under"); // an earlier image of the same size; clear: none
         QTest::addColumn<QRgb>("expected");
+        const QRgb none = qRgba(0, 0, 0, 0);
         for (Encoding encoding : {Encoding::Bmp, Encoding::Png}) {
             const char* name = encoding == Encoding::Bmp ? "BMP" : "PNG";
             QTest::addRow("%s red, alpha 1", name)
-                << encoding << qRgba(255, 0, 0, 1) << qRgb(19, 52, 86);
+                << encoding << qRgba(255, 0, 0, 1) << none << qRgb(19, 52, 86);
             QTest::addRow("%s red, alpha 128", name)
-                << encoding << qRgba(255, 0, 0, 128) << qRgb(137, 26, 43);
+                << encoding << qRgba(255, 0, 0, 128) << none << qRgb(137, 26, 43);
             QTest::addRow("%s red, alpha 254", name)
-                << encoding << qRgba(255, 0, 0, 254) << qRgb(254, 0, 0);
+                << encoding << qRgba(255, 0, 0, 254) << none << qRgb(254, 0, 0);
             QTest::addRow("%s blue, alpha 128", name)
-                << encoding << qRgba(0, 0, 255, 128) << qRgb(9, 26, 171);
-            QTest::addRow("%s opaque", name) << encoding << qRgb(1, 2, 3) << qRgb(1, 2, 3);
-            QTest::addRow("%s clear", name) << encoding << qRgba(200, 200, 200, 0) << key;
+                << encoding << qRgba(0, 0, 255, 128) << none << qRgb(9, 26, 171);
+            QTest::addRow("%s opaque", name) << encoding << qRgb(1, 2, 3) << none << qRgb(1, 2, 3);
+            QTest::addRow("%s clear", name) << encoding << qRgba(200, 200, 200, 0) << none << key;
+            QTest::addRow("%s red, alpha 128 over blue", name)
+                << encoding << qRgba(255, 0, 0, 128) << qRgb(0, 0, 255) << qRgb(128, 0, 127);
+            QTest::addRow("%s white, alpha 64 over green", name)
+                << encoding << qRgba(255, 255, 255, 64) << qRgb(0, 255, 0) << qRgb(64, 255, 64);
         }
     }
     void blendsPartialAlpha() {
         QFETCH(Encoding, encoding);
         QFETCH(QRgb, colour);
+        QFETCH(QRgb, under);
         QFETCH(QRgb, expected);
-        Entry entry = bmp(fixture::solid({32, 32}, colour));
+        std::vector<Entry> entries;
+        if (qAlpha(under) != 0)
+            entries.push_back(solidEntry({5, 3}, under));
+        Entry entry = bmp(fixture::solid({5, 3}, colour));
         entry.encoding = encoding;
-        const auto result = read(fixture::iconFile({entry}));
+        entries.push_back(entry);
+        const auto result = read(fixture::iconFile(entries));
         QVERIFY(std::holds_alternative<IconFileContents>(result));
-        const QImage& large = std::get<IconFileContents>(result).large;
-        QCOMPARE(pixelAt(large, 5, 7) | 0xFF000000u, expected | 0xFF000000u);
+        COMPARE_IMAGES(std::get<IconFileContents>(result).custom,
+                       flattened(fixture::solid({5, 3}, expected)));
     }
 
     // A 32-bit entry with no alpha at all is drawn through its mask; one with alpha ignores it.
@@ -462,6 +474,9 @@ private slots:
         const auto noFolder = readIconFile(folder_.filePath("nowhere/x.ico"), transparentKey);
         QVERIFY(std::holds_alternative<AppError>(noFolder));
         QCOMPARE(std::get<AppError>(noFolder).number, errors::pathNotFound);
+        const auto folder = readIconFile(folder_.path(), transparentKey);
+        QVERIFY(std::holds_alternative<AppError>(folder));
+        QCOMPARE(std::get<AppError>(folder).number, errors::permissionDenied);
         const auto picture = loadPicture(folder_.filePath("missing.bmp"), transparentKey);
         QVERIFY(std::holds_alternative<AppError>(picture));
         QCOMPARE(std::get<AppError>(picture).number, errors::fileNotFound);
