@@ -2,7 +2,7 @@
 
 #include <FreeImage.h>
 
-#include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 

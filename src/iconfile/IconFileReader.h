@@ -22,7 +22,8 @@ struct IconFileContents {
 
 // Reads an icon (or cursor) file: 16 x 16 images go to Small, 32 x 32 to Large, any other size up
 // to 230 x 230 to Custom; later images of one slot are drawn over earlier ones. Fails when the file
-// cannot be read or holds no image that can be decoded.
+// cannot be read, is not an icon or cursor file, or none of its images can be decoded; a sound
+// file whose images are all too large for the slots opens with every slot empty.
 std::variant<IconFileContents, AppError> readIconFile(const QString& path, Colour transparent);
 
 // True when the lower-cased name ends in "ico": such files are read as icon files.

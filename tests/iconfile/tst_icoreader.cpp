@@ -17,9 +17,11 @@
 using fixture::Encoding;
 using fixture::Entry;
 using Patch = std::function<void(QByteArray&)>;
+using Fault = ico::EntryFault;
 
 Q_DECLARE_METATYPE(fixture::Entry)
 Q_DECLARE_METATYPE(Patch)
+Q_DECLARE_METATYPE(ico::EntryFault)
 
 namespace {
 
@@ -360,6 +362,7 @@ private slots:
     void skipsDamagedEntries_data() {
         QTest::addColumn<Entry>("entry");
         QTest::addColumn<Patch>("damage");
+        QTest::addColumn<Fault>("fault");
         const Entry large24 = solidEntry({32, 32});
         const auto header = [](qsizetype field, quint32 value) {
             return Patch([=](QByteArray& file) {
@@ -373,43 +376,56 @@ private slots:
         };
         QTest::newRow("bit count 48") << large24 << Patch([](QByteArray& file) {
             fixture::putU16(file, fixture::blockAt(file, 0) + 14, 48);
-        });
+        }) << Fault::BadBitCount;
         QTest::newRow("bit count 0") << large24 << Patch([](QByteArray& file) {
             fixture::putU16(file, fixture::blockAt(file, 0) + 14, 0);
-        });
+        }) << Fault::BadBitCount;
         QTest::newRow("run-length compressed")
-            << bmp(fixture::enlarged(colourful, 2), 8) << header(16, 1);
-        QTest::newRow("bit fields at 24 bits") << large24 << header(16, 3);
-        QTest::newRow("block offset past the end") << large24 << record(12, 0x7FFFFFF0);
-        QTest::newRow("block size past the end") << large24 << record(8, 0x00100000);
-        QTest::newRow("empty block") << large24 << record(8, 0);
-        QTest::newRow("header width 31") << large24 << header(4, 31);
-        QTest::newRow("header width 65535 (a bomb)") << large24 << header(4, 65535);
-        QTest::newRow("header height not doubled") << large24 << header(8, 32);
-        QTest::newRow("header height negative") << large24 << header(8, quint32(-64));
-        QTest::newRow("unknown header size") << large24 << header(0, 12);
-        QTest::newRow("mask past the block") << large24 << record(8, 3240 - 4);
+            << bmp(fixture::enlarged(colourful, 2), 8) << header(16, 1) << Fault::BadCompression;
+        QTest::newRow("bit fields at 24 bits") << large24 << header(16, 3) << Fault::BadCompression;
+        QTest::newRow("block offset past the end")
+            << large24 << record(12, 0x7FFFFFF0) << Fault::BlockOutsideFile;
+        QTest::newRow("block size past the end")
+            << large24 << record(8, 0x00100000) << Fault::BlockOutsideFile;
+        QTest::newRow("empty block") << large24 << record(8, 0) << Fault::BlockOutsideFile;
+        QTest::newRow("header width 31") << large24 << header(4, 31) << Fault::SizeDisagrees;
+        QTest::newRow("header width 65535 (a bomb)")
+            << large24 << header(4, 65535) << Fault::SizeDisagrees;
+        QTest::newRow("header height not doubled")
+            << large24 << header(8, 32) << Fault::SizeDisagrees;
+        QTest::newRow("header height negative")
+            << large24 << header(8, quint32(-64)) << Fault::SizeDisagrees;
+        QTest::newRow("unknown header size") << large24 << header(0, 12) << Fault::BadHeader;
+        QTest::newRow("mask past the block")
+            << large24 << record(8, 3240 - 4) << Fault::PixelsOutsideBlock;
         QTest::newRow("palette larger than 8 bits allow")
-            << bmp(fixture::enlarged(colourful, 2), 8) << header(32, 257);
+            << bmp(fixture::enlarged(colourful, 2), 8) << header(32, 257) << Fault::BadHeader;
         QTest::newRow("PNG smaller than the directory says")
             << png(fixture::enlarged(colourful, 2)) << Patch([](QByteArray& file) {
                    fixture::putU32(file, fixture::blockAt(file, 0) + 16,
                                    0x10000000); // IHDR width 16
-               });
+               })
+            << Fault::SizeDisagrees;
         QTest::newRow("PNG wider than 256")
             << png(fixture::enlarged(colourful, 2)) << Patch([](QByteArray& file) {
                    file[fixture::recordAt(0)] = 0; // the directory says 256
                    fixture::putU32(file, fixture::blockAt(file, 0) + 16, 0x00020000);
-               });
+               })
+            << Fault::SizeDisagrees;
         QTest::newRow("PNG without IHDR")
             << png(fixture::enlarged(colourful, 2))
-            << Patch([](QByteArray& file) { file[fixture::blockAt(file, 0) + 12] = 'X'; });
+            << Patch([](QByteArray& file) { file[fixture::blockAt(file, 0) + 12] = 'X'; })
+            << Fault::BadHeader;
     }
     void skipsDamagedEntries() {
         QFETCH(Entry, entry);
         QFETCH(Patch, damage);
+        QFETCH(Fault, fault);
         QByteArray alone = fixture::iconFile({entry});
         damage(alone);
+        const std::optional<ico::IcoDirectory> directory = ico::parseDirectory(alone);
+        QVERIFY(directory);
+        QCOMPARE(directory->entries.at(0).fault, fault);
         const auto failed = read(alone);
         QVERIFY(std::holds_alternative<AppError>(failed));
         QCOMPARE(std::get<AppError>(failed).number, errors::invalidPicture);
