@@ -1,19 +1,12 @@
-#include "IcoFixture.h"
+#include "ReaderChecks.h"
 
 #include "iconfile/IcoDirectory.h"
 #include "iconfile/IconFileReader.h"
-#include "iconfile/PictureLoader.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QPainter>
-#include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 #include <functional>
 
+using namespace readerchecks;
 using fixture::Encoding;
 using fixture::Entry;
 using Patch = std::function<void(QByteArray&)>;
@@ -23,139 +16,17 @@ Q_DECLARE_METATYPE(fixture::Entry)
 Q_DECLARE_METATYPE(Patch)
 Q_DECLARE_METATYPE(ico::EntryFault)
 
-namespace {
-
-// Not a colour of any fixture picture, so a slot pixel of this colour was left transparent.
-constexpr Colour transparentKey = Colour::fromRgb(18, 52, 86);
-const QRgb key = transparentKey.toQRgb();
-
-const QImage twoColours = fixture::picture({
-    "KKKKKKKKKKKKKKKK",
-    "K..............K",
-    "K.WWWWWWWWWWWW.K",
-    "K.W..........W.K",
-    "K.W.KKKKKKKK.W.K",
-    "K.W.K......K.W.K",
-    "K.W.K.WWWW.K.W.K",
-    "K.W.K.W..W.K.W.K",
-    "K.W.K.W..W.K.W.K",
-    "K.W.K.WWWW.K.W.K",
-    "K.W.K......K.W.K",
-    "K.W.KKKKKKKK.W.K",
-    "K.W..........W.K",
-    "K.WWWWWWWWWWWW.K",
-    "K..............K",
-    "KKKKKKKKKKKKKKK.",
-});
-
-const QImage colourful = fixture::picture({
-    "RRRRGGGGBBBBYYYY",
-    "R..RG..GB..BY..Y",
-    "R..RG..GB..BY..Y",
-    "RRRRGGGGBBBBYYYY",
-    "CCCCMMMMWWWWKKKK",
-    "C..CM..MW..WK..K",
-    "C..CM..MW..WK..K",
-    "CCCCMMMMWWWWKKKK",
-    "................",
-    ".RGBYCMWK.......",
-    "..RGBYCMWK......",
-    "...RGBYCMWK.....",
-    "....RGBYCMWK....",
-    ".....RGBYCMWK...",
-    "......RGBYCMWK..",
-    "K.............R.",
-});
-
-// The picture as a slot shows it: transparent pixels in the key colour, the others opaque.
-QImage flattened(const QImage& original) {
-    const QImage picture = original.convertToFormat(QImage::Format_ARGB32);
-    QImage flat(picture.size(), QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        QRgb* to = reinterpret_cast<QRgb*>(flat.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
-            to[x] = qAlpha(from[x]) == 0 ? key : from[x] | 0xFF000000u;
-    }
-    return flat;
-}
-
-// Empty when the images agree within `tolerance` per channel, else where they first differ.
-QString difference(const QImage& actual, const QImage& expected, int tolerance = 0) {
-    if (actual.size() != expected.size())
-        return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(actual.width())
-            .arg(actual.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
-    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const QRgb* lineE = reinterpret_cast<const QRgb*>(e.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = lineA[x];
-            const QRgb q = lineE[x];
-            if (std::abs(qRed(p) - qRed(q)) > tolerance ||
-                std::abs(qGreen(p) - qGreen(q)) > tolerance ||
-                std::abs(qBlue(p) - qBlue(q)) > tolerance)
-                return QStringLiteral("pixel (%1, %2) is #%3, expected #%4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(p & 0xFFFFFF, 6, 16, QChar('0'))
-                    .arg(q & 0xFFFFFF, 6, 16, QChar('0'));
-        }
-    }
-    return {};
-}
-
-#define COMPARE_IMAGES(actual, expected)                                                           \
-    do {                                                                                           \
-        const QString diff = difference(actual, expected);                                         \
-        QVERIFY2(diff.isEmpty(), qPrintable(diff));                                                \
-    } while (false)
-
-Entry bmp(const QImage& image, int bits = 32) {
-    Entry entry;
-    entry.image = image;
-    entry.bits = bits;
-    return entry;
-}
-Entry png(const QImage& image) {
-    Entry entry = bmp(image);
-    entry.encoding = Encoding::Png;
-    return entry;
-}
-Entry solidEntry(QSize size, QRgb colour = qRgb(255, 0, 0)) {
-    return bmp(fixture::solid(size, colour), 24);
-}
-
-QRgb pixelAt(const QImage& image, int x, int y) {
-    return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
-}
-
-} // namespace
-
 class IcoReaderTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir folder_;
-    int written_ = 0;
+    TempFiles files_;
 
-    QString write(const QByteArray& bytes, const QString& suffix = QStringLiteral("ico")) {
-        const QString path =
-            folder_.filePath(QStringLiteral("file%1.%2").arg(++written_).arg(suffix));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
     std::variant<IconFileContents, AppError> read(const QByteArray& bytes) {
-        return readIconFile(write(bytes), transparentKey);
+        return readIconFile(files_.write(bytes, QStringLiteral("ico")), transparentKey);
     }
 
 private slots:
-    void initTestCase() { QVERIFY(folder_.isValid()); }
+    void initTestCase() { QVERIFY(files_.valid()); }
 
     // ---- decoding ----
 
@@ -484,92 +355,15 @@ private slots:
     }
 
     void reportsFileErrors() {
-        const auto missing = readIconFile(folder_.filePath("missing.ico"), transparentKey);
+        const auto missing = readIconFile(files_.path("missing.ico"), transparentKey);
         QVERIFY(std::holds_alternative<AppError>(missing));
         QCOMPARE(std::get<AppError>(missing).number, errors::fileNotFound);
-        const auto noFolder = readIconFile(folder_.filePath("nowhere/x.ico"), transparentKey);
+        const auto noFolder = readIconFile(files_.path("nowhere/x.ico"), transparentKey);
         QVERIFY(std::holds_alternative<AppError>(noFolder));
         QCOMPARE(std::get<AppError>(noFolder).number, errors::pathNotFound);
-        const auto folder = readIconFile(folder_.path(), transparentKey);
+        const auto folder = readIconFile(files_.path(QString()), transparentKey);
         QVERIFY(std::holds_alternative<AppError>(folder));
         QCOMPARE(std::get<AppError>(folder).number, errors::permissionDenied);
-        const auto picture = loadPicture(folder_.filePath("missing.bmp"), transparentKey);
-        QVERIFY(std::holds_alternative<AppError>(picture));
-        QCOMPARE(std::get<AppError>(picture).number, errors::fileNotFound);
-    }
-
-    // ---- other pictures ----
-
-    void loadsCursorsThroughTheIconDecoder_data() {
-        QTest::addColumn<QList<Entry>>("entries");
-        QTest::addColumn<int>("chosen");
-        const Entry masked24 = bmp(fixture::enlarged(colourful, 2), 24);
-        QTest::newRow("24 bits keep their mask") << QList<Entry>{masked24} << 0;
-        QTest::newRow("1 bit") << QList<Entry>{bmp(twoColours, 1)} << 0;
-        QTest::newRow("largest that fits")
-            << QList<Entry>{bmp(colourful, 8), masked24, solidEntry({256, 256})} << 1;
-        QTest::newRow("first when none fits")
-            << QList<Entry>{solidEntry({256, 256}, qRgb(0, 0, 255)), solidEntry({240, 240})} << 0;
-    }
-    void loadsCursorsThroughTheIconDecoder() {
-        QFETCH(QList<Entry>, entries);
-        QFETCH(int, chosen);
-        const QByteArray file =
-            fixture::iconFile(std::vector<Entry>(entries.begin(), entries.end()), ico::cursorType);
-        const auto result = loadPicture(write(file, QStringLiteral("cur")), transparentKey);
-        QVERIFY(std::holds_alternative<QImage>(result));
-        COMPARE_IMAGES(std::get<QImage>(result), flattened(entries[chosen].image));
-
-        // Found by its content under another name, it still goes through the same decoder (Qt's
-        // own would lose the mask of a 24-bit entry).
-        const auto renamed = loadPicture(write(file, QStringLiteral("bin")), transparentKey);
-        if (const QImage* image = std::get_if<QImage>(&renamed))
-            COMPARE_IMAGES(*image, flattened(entries[chosen].image));
-    }
-
-    void loadsOtherPictures_data() {
-        QTest::addColumn<QString>("format");
-        QTest::addColumn<QImage>("picture");
-        QTest::newRow("PNG with alpha") << "png" << colourful;
-        QTest::newRow("BMP")
-            << "bmp" << fixture::enlarged(colourful, 3).convertToFormat(QImage::Format_RGB32);
-        QTest::newRow("paletted PNG with transparency")
-            << "png" << colourful.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-    }
-    void loadsOtherPictures() {
-        QFETCH(QString, format);
-        QFETCH(QImage, picture);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!picture.save(&buffer, qPrintable(format)))
-            QSKIP("Qt cannot write this format here");
-        const auto result = loadPicture(write(bytes, format), transparentKey);
-        QVERIFY(std::holds_alternative<QImage>(result));
-        QCOMPARE(std::get<QImage>(result).format(), QImage::Format_RGB32);
-        COMPARE_IMAGES(std::get<QImage>(result), flattened(picture));
-    }
-
-    void refusesUnreadablePictures_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<int>("error");
-        // A header that promises 20000 x 20000 pixels and carries none.
-        const QByteArray huge = "P6\n20000 20000\n255\n";
-        QTest::newRow("garbage named .bmp")
-            << QByteArray("not a picture") << "bmp" << errors::invalidPicture;
-        QTest::newRow("empty .jpg") << QByteArray() << "jpg" << errors::invalidPicture;
-        QTest::newRow("cursor without entries")
-            << fixture::iconFile({}, 2) << "cur" << errors::invalidPicture;
-        QTest::newRow("huge picture") << huge << "ppm" << errors::outOfMemory;
-    }
-    void refusesUnreadablePictures() {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, suffix);
-        QFETCH(int, error);
-        const auto result = loadPicture(write(bytes, suffix), transparentKey);
-        QVERIFY(std::holds_alternative<AppError>(result));
-        QCOMPARE(std::get<AppError>(result).number, error);
     }
 
     void recognisesIconFileNames_data() {
@@ -588,105 +382,6 @@ private slots:
     void recognisesIconFileNames() {
         QFETCH(QString, name);
         QTEST(isIconFile(name), "icon");
-    }
-
-    // ---- icon files of other projects ----
-
-    void readsPeerFiles_data() {
-        QTest::addColumn<QString>("path");
-        const QString root = qEnvironmentVariable("GLYPHSMITH_TESTDATA");
-        if (root.isEmpty())
-            QSKIP("GLYPHSMITH_TESTDATA is not set");
-        const QDir peers(root + QStringLiteral("/ico-peers"));
-        QDirIterator it(peers.path(), {QStringLiteral("*.ico"), QStringLiteral("*.cur")},
-                        QDir::Files, QDirIterator::Subdirectories);
-        QStringList paths;
-        while (it.hasNext())
-            paths << it.next();
-        paths.sort();
-        if (paths.isEmpty())
-            QSKIP("no peer files");
-        for (const QString& path : paths)
-            QTest::newRow(qPrintable(peers.relativeFilePath(path))) << path;
-    }
-    void readsPeerFiles() {
-        QFETCH(QString, path);
-        const QString name = QString::fromUtf8(QTest::currentDataTag());
-        // Damaged on purpose, or not what an icon decoder may trust.
-        static const QStringList mustFail = {
-            QStringLiteral("image-rs/bad/"),
-            QStringLiteral("mozilla-reftest/ico-bmp-corrupted/"),
-            QStringLiteral("image-rs/regression/ico/crash-"), // block past the end, RLE
-            QStringLiteral("image-rs/regression/ico/oom-"),   // PNG 469762080 wide; block past end
-            QStringLiteral("pillow/decompression_bomb.ico"),  // 65535 x 65535 in a 16 x 16 entry
-            QStringLiteral("pillow/hopper_unexpected.ico"),   // directory 16 x 32, header 16 x 16
-            QStringLiteral("pillow/mask_"),                   // 8-byte blocks
-            QStringLiteral("pillow/no_cursors.cur"),          // no entries
-        };
-        const bool expectFailure = std::any_of(
-            mustFail.begin(), mustFail.end(), [&](const QString& p) { return name.startsWith(p); });
-        const bool cursor = path.endsWith(QLatin1String(".cur"));
-
-        QImage decoded;
-        if (cursor) {
-            const auto result = loadPicture(path, transparentKey);
-            if (const AppError* error = std::get_if<AppError>(&result)) {
-                QVERIFY2(expectFailure, qPrintable(error->message()));
-                QCOMPARE(error->number, errors::invalidPicture);
-                return;
-            }
-            QVERIFY2(!expectFailure, "opened a file that must fail");
-            decoded = std::get<QImage>(result);
-        } else {
-            const auto result = readIconFile(path, transparentKey);
-            if (const AppError* error = std::get_if<AppError>(&result)) {
-                QVERIFY2(expectFailure, qPrintable(error->message()));
-                QCOMPARE(error->number, errors::invalidPicture);
-                return;
-            }
-            QVERIFY2(!expectFailure, "opened a file that must fail");
-            decoded = slotOfReference(path, std::get<IconFileContents>(result));
-        }
-        const QImage reference = QImage(referencePath(path));
-        if (reference.isNull() || decoded.isNull() || decoded.size() != reference.size())
-            return;
-        QImage expected(reference.size(), QImage::Format_RGB32);
-        expected.fill(key);
-        QPainter(&expected).drawImage(0, 0, reference);
-        const QString diff = difference(decoded, expected, 2);
-        QVERIFY2(diff.isEmpty(), qPrintable(diff));
-    }
-
-private:
-    static QString referencePath(const QString& path) {
-        QString reference = path;
-        const QString images = QStringLiteral("/image-rs/images/ico/images/");
-        if (reference.contains(images))
-            return reference.replace(images, QStringLiteral("/image-rs/reference/ico/images/")) +
-                   QStringLiteral(".png");
-        return reference.left(reference.lastIndexOf('.')) + QStringLiteral(".png");
-    }
-
-    // The slot holding the file's one image of the reference's size, if it has just one.
-    static QImage slotOfReference(const QString& path, const IconFileContents& contents) {
-        const QImage reference(referencePath(path));
-        if (reference.isNull())
-            return {};
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const std::optional<ico::IcoDirectory> directory = ico::parseDirectory(file.readAll());
-        if (!directory)
-            return {};
-        const auto sameSize = std::count_if(
-            directory->entries.begin(), directory->entries.end(),
-            [&](const ico::IcoEntry& e) { return e.valid() && e.size == reference.size(); });
-        if (sameSize != 1)
-            return {};
-        for (const QImage* slot : {&contents.small, &contents.large, &contents.custom})
-            if (slot->size() == reference.size())
-                return *slot;
-        return {};
     }
 };
 
