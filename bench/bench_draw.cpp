@@ -1,37 +1,21 @@
 // The drawing tools against a plain loop that writes every pixel of the same image once. The
 // ratio of a tool's time to its baseline is what to watch: a pencil step must stay far below
 // one pass over the image, a flood fill of everything near it.
+#include "ScriptedPrompts.h"
 #include "core/Editor.h"
 #include "core/Raster.h"
-#include "platform/Prompts.h"
-#include "platform/SettingsStore.h"
 #include "tools/FloodFill.h"
 
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 
 namespace {
 constexpr QSize largest{230, 230};
 const Colour background = Colour::fromRgb(240, 240, 240);
 
-class QuietPrompts : public Prompts {
-public:
-    Answer message(const Message&) override { return Answer::Ok; }
-    std::optional<FileChoice> openFile(const FileDialogRequest&) override { return {}; }
-    std::optional<FileChoice> saveFile(const FileDialogRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour) override { return {}; }
-    std::optional<QSize> customSize(QSize) override { return largest; }
-};
-
-class NoSettings : public SettingsStore {
-public:
-    QString value(const QString&, const QString&) const override { return {}; }
-    void setValue(const QString&, const QString&, const QString&) override {}
-};
-
 struct StartedEditor {
-    QuietPrompts prompts;
-    NoSettings settings;
+    ScriptedPrompts prompts;
+    MemorySettings settings;
     Editor editor{prompts, settings, background, QStringLiteral("/nonexistent")};
     StartedEditor() {
         editor.startUp(QStringLiteral(" "));
@@ -84,6 +68,7 @@ BENCHMARK(BM_PencilStep);
 void BM_PaintDown_230_CellSize10(benchmark::State& state) {
     StartedEditor s;
     s.editor.chooseMode(iconmode::anySize - 1);
+    s.prompts.sizes.push_back(largest);
     s.editor.optAnyDoubleClick();
     s.editor.doc.cellSize = 10;
     s.editor.view.resize({largest.width() * 10 + 1, largest.height() * 10 + 1});

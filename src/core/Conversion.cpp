@@ -2,8 +2,9 @@
 
 #include "core/IconDocument.h"
 #include "core/Raster.h"
-#include "iconfile/IconFileReader.h"
 #include "iconfile/IcoWriter.h"
+#include "iconfile/IconFileReader.h"
+#include "iconfile/PictureLoader.h"
 #include "import/ImportSession.h"
 #include "platform/Prompts.h"
 
@@ -109,7 +110,8 @@ std::variant<Options, QString> parse(const QStringList& args) {
 
 // A picture as the slot of `size` would receive it: whole, at its top-left, when it fits; as the
 // import window's "Select all" with "Resize" would give it when it is larger.
-std::variant<QImage, QString> pictureForSlot(const QImage& picture, QSize size, Colour transparent) {
+std::variant<QImage, QString> pictureForSlot(const QImage& picture, QSize size,
+                                             Colour transparent) {
     if (picture.width() <= size.width() && picture.height() <= size.height())
         return raster::resizedBox(raster::asRgb32(picture), size, transparent);
     NoPrompts prompts;

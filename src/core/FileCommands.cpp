@@ -2,8 +2,9 @@
 #include "core/Editor.h"
 
 #include "core/Raster.h"
-#include "iconfile/IcoReader.h"
 #include "iconfile/IcoWriter.h"
+#include "iconfile/IconFileReader.h"
+#include "iconfile/PictureLoader.h"
 #include "import/ImportRequest.h"
 #include "platform/AppError.h"
 #include "platform/Prompts.h"
@@ -120,9 +121,10 @@ void Editor::openFile(int mode) {
 
 std::optional<QString> Editor::askOpenPath(int mode, int& filterIndex) {
     FileDialogRequest request;
-    request.title = mode == 1 ? QStringLiteral("Import from image...") : QStringLiteral("Open icon ...");
-    request.filters = mode == 1 ? QStringList{imageFilter, pngFilter, allFilesFilter}
-                                : QStringList{iconFilter};
+    request.title =
+        mode == 1 ? QStringLiteral("Import from image...") : QStringLiteral("Open icon ...");
+    request.filters =
+        mode == 1 ? QStringList{imageFilter, pngFilter, allFilesFilter} : QStringList{iconFilter};
     const QString folder = settings_.value(settings::dialogSection, settings::openDirKey);
     const QString index = settings_.value(settings::dialogSection, settings::openIndexKey);
     if (!folder.isEmpty() && !index.isEmpty()) {
@@ -145,7 +147,9 @@ void Editor::rememberOpenFolder(const QString& path, int filterIndex) {
                        QString::number(filterIndex + 1));
 }
 
-void Editor::showError(const AppError& error) { prompts_.inform(error.message()); }
+void Editor::showError(const AppError& error) {
+    prompts_.inform(error.message());
+}
 
 bool Editor::openIconFile(const QString& path) {
     // Everything is read and checked before the document changes: a file that cannot be used
@@ -269,9 +273,8 @@ std::optional<QString> Editor::askSavePath() {
 }
 
 bool Editor::Create24BitIcon(int mytype, const QString& path) {
-    const std::optional<AppError> error =
-        icowriter::writeIconFile(path, icowriter::IconImages::fromDocument(doc), doc.iconMode,
-                                 doc.transparentColor, mytype);
+    const std::optional<AppError> error = icowriter::writeIconFile(
+        path, icowriter::IconImages::fromDocument(doc), doc.iconMode, doc.transparentColor, mytype);
     if (error) {
         prompts_.inform(icowriter::writeFailureMessage(*error));
         return false;

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace raster {
 
 QImage filled(QSize size, Colour colour) {
@@ -82,6 +86,88 @@ MaskAndSprite maskAndSprite(const QImage& block, Colour key) {
         }
     }
     return split;
+}
+
+namespace {
+
+// One row of the composition: out[x] = top[x] drawn by its alpha over under[x]. `under` may be
+// `out`. Per channel (c * a + old * (255 - a) + 127) / 255, computed as t = c * a + old * (255 - a)
+// + 128, (t + (t >> 8)) >> 8, which is exactly that for every t below 65536; alpha 255 gives the
+// source and alpha 0 keeps the target.
+void blendRowScalar(const QRgb* top, const QRgb* under, QRgb* out, int width) {
+    for (int x = 0; x < width; ++x) {
+        const quint32 c = top[x];
+        const quint32 old = under[x];
+        const quint32 a = c >> 24;
+        const quint32 keep = 255 - a;
+        // Red and blue share one word, a 16-bit lane each.
+        quint32 redBlue = (c & 0xFF00FF) * a + (old & 0xFF00FF) * keep + 0x800080;
+        redBlue = (redBlue + (redBlue >> 8 & 0xFF00FF)) >> 8 & 0xFF00FF;
+        quint32 green = (c >> 8 & 0xFF) * a + (old >> 8 & 0xFF) * keep + 0x80;
+        green = (green + (green >> 8)) & 0xFF00;
+        out[x] = 0xFF000000u | redBlue | green;
+    }
+}
+
+#if defined(__SSE2__)
+// The same arithmetic on four pixels at a time, one 16-bit lane per channel.
+__m128i blendChannels(__m128i top, __m128i under) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(top, 0xFF), 0xFF);
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    const __m128i sum =
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(top, alpha), _mm_mullo_epi16(under, keep)),
+                      _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_epi16(sum, 8)), 8);
+}
+
+void blendRow(const QRgb* top, const QRgb* under, QRgb* out, int width) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x));
+        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + x));
+        const __m128i low = blendChannels(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(old, zero));
+        const __m128i high =
+            blendChannels(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(old, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+    }
+    blendRowScalar(top + x, under + x, out + x, width - x);
+}
+#else
+void blendRow(const QRgb* top, const QRgb* under, QRgb* out, int width) {
+    blendRowScalar(top, under, out, width);
+}
+#endif
+
+QImage straightAlpha(const QImage& image) {
+    return image.format() == QImage::Format_ARGB32 ? image
+                                                   : image.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+void composeAlpha(QImage& target, const QImage& source) {
+    const QImage straight = straightAlpha(source);
+    const int width = std::min(target.width(), straight.width());
+    const int height = std::min(target.height(), straight.height());
+    for (int y = 0; y < height; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(target.scanLine(y));
+        blendRow(reinterpret_cast<const QRgb*>(straight.constScanLine(y)), line, line, width);
+    }
+}
+
+QImage composedOver(const QImage& source, Colour background) {
+    const QImage straight = straightAlpha(source);
+    QImage composed(straight.size(), QImage::Format_RGB32);
+    if (composed.isNull())
+        return composed;
+    const std::vector<QRgb> under(std::size_t(straight.width()), background.toQRgb());
+    for (int y = 0; y < straight.height(); ++y)
+        blendRow(reinterpret_cast<const QRgb*>(straight.constScanLine(y)), under.data(),
+                 reinterpret_cast<QRgb*>(composed.scanLine(y)), straight.width());
+    return composed;
 }
 
 } // namespace raster

@@ -38,5 +38,12 @@ struct MaskAndSprite {
     QImage sprite;
 };
 MaskAndSprite maskAndSprite(const QImage& block, Colour key);
+// Draws `source` by its alpha over the top-left of `target`, clipped to both. Per pixel and
+// channel, with old the target's channel, c the source's and a the source's alpha: a = 255 gives
+// c, a = 0 keeps old, anything between gives (c * a + old * (255 - a) + 127) / 255.
+// A source without alpha is drawn opaque.
+void composeAlpha(QImage& target, const QImage& source);
+// A new raster of the source's size: the source drawn as composeAlpha draws it over `background`.
+QImage composedOver(const QImage& source, Colour background);
 
 } // namespace raster

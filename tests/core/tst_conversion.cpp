@@ -43,7 +43,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("error");
-        QTest::newRow("no files") << QStringList{"--convert"} << 2 << "needs an INPUT and an OUTPUT";
+        QTest::newRow("no files") << QStringList{"--convert"} << 2
+                                  << "needs an INPUT and an OUTPUT";
         QTest::newRow("one file") << QStringList{"--convert", "a.png"} << 2 << "needs an INPUT";
         QTest::newRow("bad mode") << QStringList{"--convert", "a", "b", "--mode", "64"} << 2
                                   << "--mode needs";
@@ -51,10 +52,10 @@ private slots:
                                   << "--bits needs 24 or 32";
         QTest::newRow("bad colour") << QStringList{"--convert", "a", "b", "--transparent", "red"}
                                     << 2 << "--transparent needs";
-        QTest::newRow("unknown option") << QStringList{"--convert", "a", "b", "--fast"} << 2
-                                        << "unknown option --fast";
+        QTest::newRow("unknown option")
+            << QStringList{"--convert", "a", "b", "--fast"} << 2 << "unknown option --fast";
         QTest::newRow("missing input") << QStringList{"--convert", "/nonexistent/x.png", "b.ico"}
-                                       << 1 << "Error # 53";
+                                       << 1 << "Error # 76 - Path not found";
     }
     void rejectsBadArguments() {
         QFETCH(QStringList, arguments);

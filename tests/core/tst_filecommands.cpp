@@ -1,4 +1,4 @@
-#include "EditorFixture.h"
+#include "EditorHarness.h"
 #include "IcoFixture.h"
 
 #include <QFile>
@@ -8,7 +8,14 @@ namespace {
 const Colour red = Colour::fromRgb(255, 0, 0);
 const Colour blue = Colour::fromRgb(0, 0, 255);
 
-QImage solid(QSize size, Colour colour) { return raster::filled(size, colour); }
+QImage solid(QSize size, Colour colour) {
+    return raster::filled(size, colour);
+}
+
+bool saveIcon(const std::vector<fixture::Entry>& entries, const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(fixture::iconFile(entries)) > 0;
+}
 } // namespace
 
 // New, Open, Import, Save, Save as and Export as the toolbar runs them.
@@ -18,7 +25,7 @@ class FileCommandsTest : public QObject {
     QTemporaryDir dir;
     QString path(const QString& name) const { return dir.filePath(name); }
 
-    static void paint(EditorFixture& f, int x, int y, Colour colour) {
+    static void paint(EditorHarness& f, int x, int y, Colour colour) {
         raster::set(f.editor.doc.workImage, x, y, colour);
         f.editor.doc.modified = true;
         f.editor.PaintDown();
@@ -26,7 +33,7 @@ class FileCommandsTest : public QObject {
 
 private slots:
     void saveAsksForAFileOnceThenWritesToIt() {
-        EditorFixture f;
+        EditorHarness f;
         paint(f, 0, 0, red);
         const QString target = path("first.ico");
         f.prompts.saveChoices.push_back(FileChoice{target, 0});
@@ -49,7 +56,7 @@ private slots:
     }
 
     void failedSaveKeepsTheDocumentModified() {
-        EditorFixture f;
+        EditorHarness f;
         paint(f, 0, 0, red);
         const QString target = path("missing-folder/icon.ico");
         f.prompts.saveChoices.push_back(FileChoice{target, 0});
@@ -60,17 +67,17 @@ private slots:
         // The save did not happen, so New did not go on.
         QVERIFY(f.editor.doc.modified);
         QCOMPARE(f.editor.doc.pathLabel, QStringLiteral("Untitled"));
-        QCOMPARE(f.workAt(0, 0), red);
+        QCOMPARE(f.pixel(0, 0), red);
     }
 
     void newResetsTheDocument() {
-        EditorFixture f;
+        EditorHarness f;
         f.editor.chooseMode(3);
         paint(f, 0, 0, red);
         f.editor.doc.filePath = path("old.ico");
         f.prompts.answers = {Answer::Cancel, Answer::No};
         f.editor.toolbarButtonClick(QStringLiteral("NEW"));
-        QCOMPARE(f.workAt(0, 0), red); // Cancel: nothing changed
+        QCOMPARE(f.pixel(0, 0), red); // Cancel: nothing changed
         QCOMPARE(f.editor.doc.iconMode, 4);
 
         f.editor.toolbarButtonClick(QStringLiteral("NEW"));
@@ -82,7 +89,7 @@ private slots:
         QCOMPARE(f.editor.doc.cellSize, 10);
         f.editor.chooseMode(3);
         QCOMPARE(f.editor.doc.workImage.size(), QSize(48, 48));
-        QCOMPARE(f.workAt(0, 0), EditorFixture::background);
+        QCOMPARE(f.pixel(0, 0), EditorHarness::defaultBackground);
     }
 
     void roundTripsEveryMode_data() {
@@ -94,7 +101,7 @@ private slots:
     }
     void roundTripsEveryMode() {
         QFETCH(int, modeIndex);
-        EditorFixture f;
+        EditorHarness f;
         if (modeIndex == 2) { // both fixed slots carry a picture
             paint(f, 2, 3, blue);
             f.editor.selectSlot(SlotKind::Small);
@@ -108,7 +115,7 @@ private slots:
         QVERIFY(f.editor.saveAs());
         const IconDocument saved = f.editor.doc;
 
-        EditorFixture g;
+        EditorHarness g;
         g.prompts.openChoices.push_back(FileChoice{target, 0});
         g.editor.toolbarButtonClick(QStringLiteral("OPEN"));
         QVERIFY2(g.prompts.messages.empty(), qPrintable(g.prompts.texts().join('|')));
@@ -133,8 +140,8 @@ private slots:
                                     << SlotKind::Custom << "48x48" << QStringList();
         QTest::newRow("16, 32") << QList<QSize>{{16, 16}, {32, 32}} << 3 << SlotKind::Large
                                 << "48x48" << QStringList();
-        QTest::newRow("24x16 is custom") << QList<QSize>{{24, 16}} << 4 << SlotKind::Custom
-                                         << "24x16" << QStringList();
+        QTest::newRow("24x16 is custom")
+            << QList<QSize>{{24, 16}} << 4 << SlotKind::Custom << "24x16" << QStringList();
         QTest::newRow("five images")
             << QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {16, 16}, {20, 20}} << 4
             << SlotKind::Custom << "20x20"
@@ -144,13 +151,13 @@ private slots:
     void openPlacesImagesBySize() {
         QFETCH(QList<QSize>, sizes);
         QFETCH(SlotKind, selected);
-        icofixture::Icon icon;
+        std::vector<fixture::Entry> entries;
         for (const QSize& size : sizes)
-            icon.entries.push_back(icofixture::bmpEntry(solid(size, blue), 24));
+            entries.push_back({fixture::solid(size, blue.toQRgb()), 24});
         const QString file = path("sizes.ico");
-        QVERIFY(icofixture::save(icon, file));
+        QVERIFY(saveIcon(entries, file));
 
-        EditorFixture f;
+        EditorHarness f;
         f.prompts.openChoices.push_back(FileChoice{file, 0});
         f.editor.openFile(0);
         QTEST(f.prompts.texts(), "messages");
@@ -158,14 +165,15 @@ private slots:
         QTEST(f.editor.doc.iconMode, "mode");
         QCOMPARE(f.editor.selectors.selected, selected);
         QTEST(f.editor.doc.customCaption(), "caption");
-        QCOMPARE(f.workAt(0, 0), blue);
+        QCOMPARE(f.pixel(0, 0), blue);
         QCOMPARE(f.editor.doc.workImage.size(), f.editor.doc.slotSize(selected));
         QCOMPARE(f.settings.value(settings::dialogSection, settings::openDirKey), dir.path() + '/');
-        QCOMPARE(f.settings.value(settings::dialogSection, settings::openIndexKey), QStringLiteral("1"));
+        QCOMPARE(f.settings.value(settings::dialogSection, settings::openIndexKey),
+                 QStringLiteral("1"));
     }
 
     void unreadableFileLeavesTheDocument() {
-        EditorFixture f;
+        EditorHarness f;
         paint(f, 0, 0, red);
         f.editor.doc.modified = false;
         const QString file = path("broken.ico");
@@ -177,7 +185,7 @@ private slots:
         f.editor.openFile(0);
         QCOMPARE(f.prompts.messages.size(), std::size_t(1));
         QVERIFY(f.prompts.messages[0].text.startsWith(QStringLiteral("Error # ")));
-        QCOMPARE(f.workAt(0, 0), red);
+        QCOMPARE(f.pixel(0, 0), red);
         QCOMPARE(f.slotAt(SlotKind::Large, 0, 0), red);
         QCOMPARE(f.editor.doc.pathLabel, QStringLiteral("Untitled"));
 
@@ -186,7 +194,7 @@ private slots:
     }
 
     void importSmallPictureIntoCurrentSlot() {
-        EditorFixture f;
+        EditorHarness f;
         const QString file = path("small.bmp");
         QVERIFY(solid({10, 10}, red).save(file));
         f.prompts.openChoices.push_back(FileChoice{file, 0});
@@ -194,13 +202,13 @@ private slots:
         QCOMPARE(f.prompts.fileRequests[0].filters.first(),
                  QStringLiteral("Images (*.bmp;*.jpg;*gif;*wmf)|*.bmp;*.jpg;*.gif;*wmf"));
         QCOMPARE(f.slotAt(SlotKind::Large, 9, 9), red);
-        QCOMPARE(f.slotAt(SlotKind::Large, 10, 9), EditorFixture::background);
-        QCOMPARE(f.slotAt(SlotKind::Small, 0, 0), EditorFixture::background);
+        QCOMPARE(f.slotAt(SlotKind::Large, 10, 9), EditorHarness::defaultBackground);
+        QCOMPARE(f.slotAt(SlotKind::Small, 0, 0), EditorHarness::defaultBackground);
         QCOMPARE(f.editor.doc.pathLabel, file);
     }
 
     void openPictureFillsAllSlots() {
-        EditorFixture f;
+        EditorHarness f;
         const QString file = path("full.png");
         QVERIFY(solid({32, 32}, red).save(file));
         f.prompts.openChoices.push_back(FileChoice{file, 0});
@@ -214,7 +222,7 @@ private slots:
     }
 
     void largePictureGoesThroughTheImportWindow() {
-        EditorFixture f;
+        EditorHarness f;
         paint(f, 0, 0, blue);
         f.editor.doc.modified = false;
         const QString file = path("large.png");
@@ -224,29 +232,27 @@ private slots:
         f.editor.toolbarMenuClick(QStringLiteral("mnu_import"));
         QCOMPARE(f.prompts.importRequests.size(), std::size_t(1));
         QCOMPARE(f.prompts.importRequests[0].target, QSize(32, 32));
-        QCOMPARE(f.workAt(0, 0), blue); // closed without importing: nothing changes
+        QCOMPARE(f.pixel(0, 0), blue); // closed without importing: nothing changes
 
         f.editor.toolbarMenuClick(QStringLiteral("mnu_import"));
-        QCOMPARE(f.workAt(0, 0), red);
+        QCOMPARE(f.pixel(0, 0), red);
         QCOMPARE(f.slotAt(SlotKind::Large, 31, 31), red);
     }
 
     void commandLineOpensTheFile() {
         const QString file = path("cli.ico");
-        icofixture::Icon icon;
-        icon.entries.push_back(icofixture::bmpEntry(solid({16, 16}, red), 32));
-        QVERIFY(icofixture::save(icon, file));
-        EditorFixture f('"' + file + '"');
+        QVERIFY(saveIcon({{fixture::solid({16, 16}, red.toQRgb()), 32}}, file));
+        EditorHarness f('"' + file + '"');
         QCOMPARE(f.editor.doc.iconMode, 2);
-        QCOMPARE(f.workAt(0, 0), red);
+        QCOMPARE(f.pixel(0, 0), red);
 
-        EditorFixture missing(path("nowhere.ico"));
+        EditorHarness missing(path("nowhere.ico"));
         QCOMPARE(missing.prompts.texts(), QStringList{"Error # 53 - File not found"});
         QCOMPARE(missing.editor.doc.pathLabel, QStringLiteral("Untitled"));
     }
 
     void exportWritesTransparentPixelsAsAlpha() {
-        EditorFixture f;
+        EditorHarness f;
         paint(f, 1, 0, red);
         const QString png = path("out.png");
         f.prompts.saveChoices.push_back(FileChoice{png, 0});

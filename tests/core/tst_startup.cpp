@@ -1,4 +1,4 @@
-#include "EditorFixture.h"
+#include "EditorHarness.h"
 #include "core/StartUp.h"
 #include "dialogs/SizeInput.h"
 
@@ -107,7 +107,7 @@ private slots:
     }
 
     void blankCommandLineFillsSmallAndLarge() {
-        EditorFixture f;
+        EditorHarness f{QString()};
         QVERIFY(f.editor.doc.slot(SlotKind::Small).hasPicture);
         QVERIFY(f.editor.doc.slot(SlotKind::Large).hasPicture);
         QVERIFY(!f.editor.doc.slot(SlotKind::Custom).hasPicture);
@@ -132,7 +132,7 @@ private slots:
         QFETCH(bool, modified);
         QFETCH(Answer, answer);
         QFETCH(bool, closes);
-        EditorFixture f(QStringLiteral(" "));
+        EditorHarness f(QStringLiteral(" "));
         QFile leftover(f.programFolder.filePath(QStringLiteral("temp.ico")));
         QVERIFY(leftover.open(QIODevice::WriteOnly));
         leftover.close();
@@ -155,7 +155,7 @@ private slots:
     }
 
     void savePromptStopsWhenTheSaveDidNotHappen() {
-        EditorFixture f;
+        EditorHarness f;
         f.editor.doc.modified = true;
         f.prompts.answers = {Answer::Yes, Answer::No, Answer::Cancel};
         QVERIFY(!f.editor.savePrompt()); // Yes, then the save dialog is cancelled

@@ -1,4 +1,4 @@
-#include "EditorFixture.h"
+#include "EditorHarness.h"
 
 #include <QTest>
 
@@ -7,7 +7,7 @@ class ViewTest : public QObject {
     Q_OBJECT
 private slots:
     void startsAtDesignSize() {
-        EditorFixture f;
+        EditorHarness f;
         QCOMPARE(f.editor.doc.cellSize, 10);
         QCOMPARE(f.editor.view.raster.size(), QSize(321, 321));
         QCOMPARE(f.editor.view.position, QPoint(83, 37));
@@ -17,7 +17,7 @@ private slots:
     }
 
     void paintDownStretchesCellsUnderTheGrid() {
-        EditorFixture f;
+        EditorHarness f;
         raster::set(f.editor.doc.workImage, 1, 2, colours::white);
         raster::set(f.editor.doc.workImage, 31, 31, Colour::fromRgb(255, 0, 0));
         f.editor.PaintDown();
@@ -32,11 +32,11 @@ private slots:
         QCOMPARE(f.editor.workFrameColour, std::optional<Colour>(colours::black));
         // The copy-back: the selected slot holds the work image.
         QCOMPARE(f.slotAt(SlotKind::Large, 1, 2), colours::white);
-        QCOMPARE(f.slotAt(SlotKind::Small, 1, 2), EditorFixture::background);
+        QCOMPARE(f.slotAt(SlotKind::Small, 1, 2), EditorHarness::defaultBackground);
     }
 
     void gridColourIsStickyAfterAnUngriddedRepaint() {
-        EditorFixture f;
+        EditorHarness f;
         f.editor.doc.customWidth = 230;
         f.editor.doc.customHeight = 40;
         f.editor.chooseMode(3); // "Any size!" selects the Custom slot
@@ -54,7 +54,7 @@ private slots:
     }
 
     void customSlotStartsWithTheNormalGrid() {
-        EditorFixture f;
+        EditorHarness f;
         f.editor.chooseMode(3);
         QCOMPARE(f.editor.doc.cellSize, 6);
         QCOMPARE(f.editor.view.raster.size(), QSize(289, 289));
@@ -78,7 +78,7 @@ private slots:
     void modeTableEnablesSelectorsAndSelectsSlot() {
         QFETCH(int, index);
         QFETCH(SlotKind, selected);
-        EditorFixture f;
+        EditorHarness f;
         f.editor.chooseMode(1); // start from another mode so every row switches or stays
         f.editor.chooseMode(index);
         QCOMPARE(f.editor.doc.iconMode, index + 1);
@@ -90,36 +90,36 @@ private slots:
     }
 
     void switchingSlotsKeepsEdits() {
-        EditorFixture f;
+        EditorHarness f;
         const Colour red = Colour::fromRgb(255, 0, 0);
         const Colour blue = Colour::fromRgb(0, 0, 255);
         raster::set(f.editor.doc.workImage, 5, 6, red);
         f.editor.PaintDown();
         f.editor.selectSlot(SlotKind::Small);
         QCOMPARE(f.editor.doc.cellSize, 20);
-        QCOMPARE(f.workAt(5, 6), EditorFixture::background);
+        QCOMPARE(f.pixel(5, 6), EditorHarness::defaultBackground);
         raster::set(f.editor.doc.workImage, 1, 1, blue);
         f.editor.PaintDown();
         f.editor.selectSlot(SlotKind::Large);
-        QCOMPARE(f.workAt(5, 6), red);
+        QCOMPARE(f.pixel(5, 6), red);
         f.editor.selectSlot(SlotKind::Small);
-        QCOMPARE(f.workAt(1, 1), blue);
+        QCOMPARE(f.pixel(1, 1), blue);
     }
 
     void resizingRefitsWithoutTouchingTheImage() {
-        EditorFixture f;
+        EditorHarness f;
         raster::set(f.editor.doc.workImage, 3, 3, colours::white);
         f.editor.PaintDown();
         f.editor.windowResized({1000, 700});
         QCOMPARE(f.editor.windowLayout.icons.left(), 1000 - 201 - 5);
         QCOMPARE(f.editor.view.position, QPoint(83, 37));
         QCOMPARE(f.editor.doc.cellSize, (700 - 52) / 32);
-        QCOMPARE(f.workAt(3, 3), colours::white);
+        QCOMPARE(f.pixel(3, 3), colours::white);
         QCOMPARE(f.editor.doc.workImage.size(), QSize(32, 32));
     }
 
     void customSizeDoubleClick() {
-        EditorFixture f;
+        EditorHarness f;
         f.editor.chooseMode(3);
         f.prompts.sizes.push_back(QSize(20, 10));
         f.editor.optAnyDoubleClick();
@@ -132,7 +132,7 @@ private slots:
         f.editor.PaintDown();
         f.editor.optAnyDoubleClick();
         QCOMPARE(f.editor.doc.customCaption(), QStringLiteral("20x10"));
-        QCOMPARE(f.workAt(0, 0), colours::white);
+        QCOMPARE(f.pixel(0, 0), colours::white);
     }
 };
 

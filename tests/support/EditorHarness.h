@@ -5,6 +5,7 @@
 #include "core/Raster.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 // An editor as the main window runs it, without the window: started with a blank icon, laid out
 // at the design size (32 x 32 Large slot, cellSize 10), driven through its handlers.
@@ -14,12 +15,15 @@ struct EditorHarness {
     Colour background;
     ScriptedPrompts prompts;
     MemorySettings settings;
+    QTemporaryDir programFolder; // where "temp.ico" would lie beside the program
     Editor editor;
 
-    explicit EditorHarness(Colour windowBackground = defaultBackground)
+    // `commandLine` is the text after the program name; one blank opens nothing.
+    explicit EditorHarness(const QString& commandLine = QStringLiteral(" "),
+                           Colour windowBackground = defaultBackground)
         : background(windowBackground),
-          editor(prompts, settings, windowBackground, QStringLiteral("/nonexistent")) {
-        editor.startUp(QStringLiteral(" "));
+          editor(prompts, settings, windowBackground, programFolder.path()) {
+        editor.startUp(commandLine);
         editor.windowResized(layout::designClient);
     }
 
@@ -35,6 +39,10 @@ struct EditorHarness {
     }
 
     Colour pixel(int x, int y) const { return raster::at(editor.doc.workImage, x, y); }
+    Colour viewAt(int x, int y) const { return raster::at(editor.view.raster, x, y); }
+    Colour slotAt(SlotKind kind, int x, int y) const {
+        return raster::at(editor.doc.slot(kind).image, x, y);
+    }
 
     // The work image's top-left corner as text: '.' for the background, '#' for `ink`, '?' else.
     QStringList corner(int width, int height, Colour ink) const {

@@ -1,0 +1,90 @@
+#include "iconfile/IconFileReader.h"
+
+#include "core/Raster.h"
+#include "iconfile/FileBytes.h"
+#include "iconfile/IcoDirectory.h"
+#include "iconfile/IcoPages.h"
+
+#include <optional>
+
+namespace {
+
+std::optional<SlotKind> slotFor(QSize size) {
+    if (size == QSize(16, 16))
+        return SlotKind::Small;
+    if (size == QSize(32, 32))
+        return SlotKind::Large;
+    if (size.width() <= maxCustomSide && size.height() <= maxCustomSide)
+        return SlotKind::Custom;
+    return std::nullopt;
+}
+
+int iconModeFor(bool found32, bool found16, bool foundCustom) {
+    const int found = (found32 ? 1 : 0) + (found16 ? 2 : 0) + (foundCustom ? 4 : 0);
+    if (found == 0)
+        return iconmode::multi;
+    return found > iconmode::multi ? iconmode::anySize : found;
+}
+
+} // namespace
+
+std::variant<IconFileContents, AppError> readIconFile(const QString& path, Colour transparent) {
+    std::variant<QByteArray, AppError> read = iconfile::readFileBytes(path);
+    if (const AppError* error = std::get_if<AppError>(&read))
+        return *error;
+    const QByteArray& bytes = std::get<QByteArray>(read);
+
+    const std::optional<ico::IcoDirectory> directory = ico::parseDirectory(bytes);
+    if (!directory)
+        return errors::make(errors::invalidPicture);
+    bool anyValid = false;
+    std::vector<const ico::IcoEntry*> placed;
+    for (const ico::IcoEntry& entry : directory->entries) {
+        anyValid = anyValid || entry.valid();
+        if (entry.valid() && slotFor(entry.size))
+            placed.push_back(&entry);
+    }
+    if (!anyValid)
+        return errors::make(errors::invalidPicture);
+
+    IconFileContents contents;
+    contents.declaredCount = directory->declaredCount;
+    const std::vector<QImage> pages = ico::decodeEntries(bytes, placed);
+    bool anyDecoded = false;
+    for (const QImage& page : pages) {
+        if (page.isNull())
+            continue;
+        anyDecoded = true;
+        QImage* target = nullptr;
+        switch (*slotFor(page.size())) {
+        case SlotKind::Small:
+            target = &contents.small;
+            break;
+        case SlotKind::Large:
+            target = &contents.large;
+            break;
+        case SlotKind::Custom:
+            // An image of another size replaces the Custom image instead of showing through it.
+            if (contents.custom.size() != page.size())
+                contents.custom = QImage();
+            contents.customSize = page.size();
+            target = &contents.custom;
+            break;
+        }
+        if (target->isNull())
+            *target = raster::composedOver(page, transparent);
+        else
+            raster::composeAlpha(*target, page);
+    }
+    if (!placed.empty() && !anyDecoded)
+        return errors::make(errors::invalidPicture);
+
+    contents.iconMode =
+        iconModeFor(!contents.large.isNull(), !contents.small.isNull(), !contents.custom.isNull());
+    return contents;
+}
+
+bool isIconFile(const QString& name) {
+    const QString lowered = name.toLower();
+    return lowered.size() >= 3 && lowered.lastIndexOf(QLatin1String("ico")) == lowered.size() - 3;
+}

@@ -1,0 +1,389 @@
+#include "ReaderChecks.h"
+
+#include "iconfile/IcoDirectory.h"
+#include "iconfile/IconFileReader.h"
+
+#include <QTest>
+#include <functional>
+
+using namespace readerchecks;
+using fixture::Encoding;
+using fixture::Entry;
+using Patch = std::function<void(QByteArray&)>;
+using Fault = ico::EntryFault;
+
+Q_DECLARE_METATYPE(fixture::Entry)
+Q_DECLARE_METATYPE(Patch)
+Q_DECLARE_METATYPE(ico::EntryFault)
+
+class IcoReaderTest : public QObject {
+    Q_OBJECT
+
+    TempFiles files_;
+
+    std::variant<IconFileContents, AppError> read(const QByteArray& bytes) {
+        return readIconFile(files_.write(bytes, QStringLiteral("ico")), transparentKey);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(files_.valid()); }
+
+    // ---- decoding ----
+
+    void decodesEveryBitDepth_data() {
+        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<int>("iconMode");
+        const QImage large = fixture::enlarged(colourful, 2);
+        for (int bits : {1, 4, 8, 16, 24, 32}) {
+            const QImage small = bits == 1 ? twoColours : colourful;
+            QTest::addRow("%d bits 16x16", bits) << bmp(small, bits) << iconmode::smallOnly;
+            QTest::addRow("%d bits 32x32", bits)
+                << bmp(bits == 1 ? fixture::enlarged(twoColours, 2) : large, bits)
+                << iconmode::largeOnly;
+        }
+        Entry compact = bmp(colourful, 8);
+        compact.compactPalette = true;
+        QTest::newRow("8 bits, palette of the used colours") << compact << iconmode::smallOnly;
+        compact.bits = 4;
+        QTest::newRow("4 bits, palette of the used colours") << compact << iconmode::smallOnly;
+        Entry fields = bmp(large, 16);
+        fields.rgb565 = true;
+        QTest::newRow("16 bits, 5-6-5 bit fields") << fields << iconmode::largeOnly;
+        Entry v5 = bmp(large, 24);
+        v5.headerBytes = 124;
+        QTest::newRow("24 bits, version 5 header") << v5 << iconmode::largeOnly;
+        QTest::newRow("PNG 16x16") << png(colourful) << iconmode::smallOnly;
+        Entry paletted = png(large);
+        paletted.palettedPng = true;
+        QTest::newRow("paletted PNG with transparency") << paletted << iconmode::largeOnly;
+    }
+    void decodesEveryBitDepth() {
+        QFETCH(Entry, entry);
+        QFETCH(int, iconMode);
+        const auto result = read(fixture::iconFile({entry}));
+        QVERIFY(std::holds_alternative<IconFileContents>(result));
+        const IconFileContents& contents = std::get<IconFileContents>(result);
+        QCOMPARE(contents.declaredCount, 1);
+        QCOMPARE(contents.iconMode, iconMode);
+        const bool small = entry.image.width() == 16;
+        COMPARE_IMAGES(small ? contents.small : contents.large, flattened(entry.image));
+        QVERIFY(small ? contents.large.isNull() : contents.small.isNull());
+        QVERIFY(contents.custom.isNull());
+        QCOMPARE(contents.customSize, QSize(48, 48));
+        QCOMPARE((small ? contents.small : contents.large).format(), QImage::Format_RGB32);
+    }
+
+    // Every pixel of a 5 x 3 Custom image, so that rows of any width take the same arithmetic.
+    void blendsPartialAlpha_data() {
+        QTest::addColumn<Encoding>("encoding");
+        QTest::addColumn<QRgb>("colour");
+        QTest::addColumn<QRgb>("under"); // an earlier image of the same size; clear: none
+        QTest::addColumn<QRgb>("expected");
+        const QRgb none = qRgba(0, 0, 0, 0);
+        for (Encoding encoding : {Encoding::Bmp, Encoding::Png}) {
+            const char* name = encoding == Encoding::Bmp ? "BMP" : "PNG";
+            QTest::addRow("%s red, alpha 1", name)
+                << encoding << qRgba(255, 0, 0, 1) << none << qRgb(19, 52, 86);
+            QTest::addRow("%s red, alpha 128", name)
+                << encoding << qRgba(255, 0, 0, 128) << none << qRgb(137, 26, 43);
+            QTest::addRow("%s red, alpha 254", name)
+                << encoding << qRgba(255, 0, 0, 254) << none << qRgb(254, 0, 0);
+            QTest::addRow("%s blue, alpha 128", name)
+                << encoding << qRgba(0, 0, 255, 128) << none << qRgb(9, 26, 171);
+            QTest::addRow("%s opaque", name) << encoding << qRgb(1, 2, 3) << none << qRgb(1, 2, 3);
+            QTest::addRow("%s clear", name) << encoding << qRgba(200, 200, 200, 0) << none << key;
+            QTest::addRow("%s red, alpha 128 over blue", name)
+                << encoding << qRgba(255, 0, 0, 128) << qRgb(0, 0, 255) << qRgb(128, 0, 127);
+            QTest::addRow("%s white, alpha 64 over green", name)
+                << encoding << qRgba(255, 255, 255, 64) << qRgb(0, 255, 0) << qRgb(64, 255, 64);
+        }
+    }
+    void blendsPartialAlpha() {
+        QFETCH(Encoding, encoding);
+        QFETCH(QRgb, colour);
+        QFETCH(QRgb, under);
+        QFETCH(QRgb, expected);
+        std::vector<Entry> entries;
+        if (qAlpha(under) != 0)
+            entries.push_back(solidEntry({5, 3}, under));
+        Entry entry = bmp(fixture::solid({5, 3}, colour));
+        entry.encoding = encoding;
+        entries.push_back(entry);
+        const auto result = read(fixture::iconFile(entries));
+        QVERIFY(std::holds_alternative<IconFileContents>(result));
+        COMPARE_IMAGES(std::get<IconFileContents>(result).custom,
+                       flattened(fixture::solid({5, 3}, expected)));
+    }
+
+    // A 32-bit entry with no alpha at all is drawn through its mask; one with alpha ignores it.
+    void thirtyTwoBitsWithoutAlphaUseTheMask() {
+        Entry entry = bmp(colourful, 32);
+        entry.zeroAlpha = true;
+        const auto masked = read(fixture::iconFile({entry}));
+        QVERIFY(std::holds_alternative<IconFileContents>(masked));
+        COMPARE_IMAGES(std::get<IconFileContents>(masked).small, flattened(colourful));
+
+        // Alpha present: a half-transparent pixel blends even though its mask bit is clear.
+        QImage halfRed = colourful;
+        reinterpret_cast<QRgb*>(halfRed.scanLine(0))[0] = qRgba(255, 0, 0, 128);
+        const auto withAlpha = read(fixture::iconFile({bmp(halfRed, 32)}));
+        QVERIFY(std::holds_alternative<IconFileContents>(withAlpha));
+        QCOMPARE(pixelAt(std::get<IconFileContents>(withAlpha).small, 0, 0), qRgb(137, 26, 43));
+    }
+
+    // ---- placement ----
+
+    void placesImagesBySize_data() {
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::addColumn<int>("iconMode");
+        QTest::addColumn<bool>("small");
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<QSize>("customSize"); // invalid: no Custom image
+        const QSize none;
+        using L = QList<QSize>;
+        QTest::newRow("16 only") << L{{16, 16}} << 2 << true << false << none;
+        QTest::newRow("32 only") << L{{32, 32}} << 1 << false << true << none;
+        QTest::newRow("16 and 32") << L{{32, 32}, {16, 16}} << 3 << true << true << none;
+        QTest::newRow("48") << L{{48, 48}} << 4 << false << false << QSize(48, 48);
+        QTest::newRow("16, 32 and 48")
+            << L{{16, 16}, {32, 32}, {48, 48}} << 4 << true << true << QSize(48, 48);
+        QTest::newRow("24x16 is not Small") << L{{24, 16}} << 4 << false << false << QSize(24, 16);
+        QTest::newRow("16x32 is neither") << L{{16, 32}} << 4 << false << false << QSize(16, 32);
+        QTest::newRow("230x1 fits") << L{{230, 1}} << 4 << false << false << QSize(230, 1);
+        QTest::newRow("231x8 is skipped") << L{{231, 8}, {16, 16}} << 2 << true << false << none;
+        QTest::newRow("256 is skipped")
+            << L{{256, 256}, {16, 16}, {32, 32}} << 3 << true << true << none;
+        QTest::newRow("only 256: nothing placed") << L{{256, 256}} << 3 << false << false << none;
+        QTest::newRow("last Custom size wins")
+            << L{{48, 48}, {16, 16}, {20, 10}} << 4 << true << false << QSize(20, 10);
+    }
+    void placesImagesBySize() {
+        QFETCH(QList<QSize>, sizes);
+        QFETCH(int, iconMode);
+        QFETCH(bool, small);
+        QFETCH(bool, large);
+        QFETCH(QSize, customSize);
+        std::vector<Entry> entries;
+        for (QSize size : sizes)
+            entries.push_back(solidEntry(size));
+        const auto result = read(fixture::iconFile(entries));
+        QVERIFY(std::holds_alternative<IconFileContents>(result));
+        const IconFileContents& contents = std::get<IconFileContents>(result);
+        QCOMPARE(contents.declaredCount, int(sizes.size()));
+        QCOMPARE(contents.iconMode, iconMode);
+        QCOMPARE(!contents.small.isNull(), small);
+        QCOMPARE(!contents.large.isNull(), large);
+        QCOMPARE(!contents.custom.isNull(), customSize.isValid());
+        QCOMPARE(contents.customSize, customSize.isValid() ? customSize : QSize(48, 48));
+        if (customSize.isValid())
+            QCOMPARE(contents.custom.size(), customSize);
+    }
+
+    // Later images of a slot's size are drawn over earlier ones; their clear pixels keep them.
+    void laterImagesComposeOverEarlier() {
+        const QImage red = fixture::solid({16, 16}, qRgb(255, 0, 0));
+        const QImage greenLeft =
+            fixture::enlarged(fixture::picture({"GG..", "GG..", "GG..", "GG.."}), 4);
+        const QImage blueTop =
+            fixture::enlarged(fixture::picture({"BBBB", "....", "....", "...."}), 4);
+        const auto result = read(fixture::iconFile(
+            {bmp(red, 24), bmp(greenLeft, 8), solidEntry({32, 32}), png(blueTop)}));
+        QVERIFY(std::holds_alternative<IconFileContents>(result));
+        const QImage expected = fixture::enlarged(fixture::picture({
+                                                      "BBBB",
+                                                      "GGRR",
+                                                      "GGRR",
+                                                      "GGRR",
+                                                  }),
+                                                  4);
+        COMPARE_IMAGES(std::get<IconFileContents>(result).small, flattened(expected));
+    }
+
+    // A Custom image of another size starts afresh; one of the same size draws over it.
+    void customImageOfAnotherSizeStartsAfresh() {
+        const QImage ring = fixture::picture({"RRR", "R.R", "RRR"});
+        const auto result = read(fixture::iconFile(
+            {solidEntry({3, 3}, qRgb(0, 0, 255)), solidEntry({48, 48}), bmp(ring, 4)}));
+        QVERIFY(std::holds_alternative<IconFileContents>(result));
+        const IconFileContents& contents = std::get<IconFileContents>(result);
+        QCOMPARE(contents.customSize, QSize(3, 3));
+        COMPARE_IMAGES(contents.custom, flattened(ring));
+
+        const auto sameSize =
+            read(fixture::iconFile({solidEntry({3, 3}, qRgb(0, 0, 255)), bmp(ring, 4)}));
+        QVERIFY(std::holds_alternative<IconFileContents>(sameSize));
+        QCOMPARE(pixelAt(std::get<IconFileContents>(sameSize).custom, 1, 1), qRgb(0, 0, 255));
+    }
+
+    void reportsTheDeclaredCountBeyondThree() {
+        const QImage green = fixture::solid({16, 16}, qRgb(0, 255, 0));
+        const auto result =
+            read(fixture::iconFile({solidEntry({16, 16}), solidEntry({32, 32}),
+                                    solidEntry({48, 48}), solidEntry({64, 64}), bmp(green, 24)}));
+        QVERIFY(std::holds_alternative<IconFileContents>(result));
+        const IconFileContents& contents = std::get<IconFileContents>(result);
+        QCOMPARE(contents.declaredCount, 5);
+        QCOMPARE(contents.customSize, QSize(64, 64));
+        QCOMPARE(pixelAt(contents.small, 8, 8), qRgb(0, 255, 0));
+    }
+
+    // ---- damaged files ----
+
+    // Entry 0 is damaged; with a sound 16x16 entry behind it the file still opens.
+    void skipsDamagedEntries_data() {
+        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<Patch>("damage");
+        QTest::addColumn<Fault>("fault");
+        const Entry large24 = solidEntry({32, 32});
+        const auto header = [](qsizetype field, quint32 value) {
+            return Patch([=](QByteArray& file) {
+                fixture::putU32(file, fixture::blockAt(file, 0) + field, value);
+            });
+        };
+        const auto record = [](qsizetype field, quint32 value) {
+            return Patch([=](QByteArray& file) {
+                fixture::putU32(file, fixture::recordAt(0) + field, value);
+            });
+        };
+        QTest::newRow("bit count 48") << large24 << Patch([](QByteArray& file) {
+            fixture::putU16(file, fixture::blockAt(file, 0) + 14, 48);
+        }) << Fault::BadBitCount;
+        QTest::newRow("bit count 0") << large24 << Patch([](QByteArray& file) {
+            fixture::putU16(file, fixture::blockAt(file, 0) + 14, 0);
+        }) << Fault::BadBitCount;
+        QTest::newRow("run-length compressed")
+            << bmp(fixture::enlarged(colourful, 2), 8) << header(16, 1) << Fault::BadCompression;
+        QTest::newRow("bit fields at 24 bits") << large24 << header(16, 3) << Fault::BadCompression;
+        QTest::newRow("block offset past the end")
+            << large24 << record(12, 0x7FFFFFF0) << Fault::BlockOutsideFile;
+        QTest::newRow("block size past the end")
+            << large24 << record(8, 0x00100000) << Fault::BlockOutsideFile;
+        QTest::newRow("empty block") << large24 << record(8, 0) << Fault::BlockOutsideFile;
+        QTest::newRow("header width 31") << large24 << header(4, 31) << Fault::SizeDisagrees;
+        QTest::newRow("header width 65535 (a bomb)")
+            << large24 << header(4, 65535) << Fault::SizeDisagrees;
+        QTest::newRow("header height not doubled")
+            << large24 << header(8, 32) << Fault::SizeDisagrees;
+        QTest::newRow("header height negative")
+            << large24 << header(8, quint32(-64)) << Fault::SizeDisagrees;
+        QTest::newRow("unknown header size") << large24 << header(0, 12) << Fault::BadHeader;
+        QTest::newRow("mask past the block")
+            << large24 << record(8, 3240 - 4) << Fault::PixelsOutsideBlock;
+        QTest::newRow("palette larger than 8 bits allow")
+            << bmp(fixture::enlarged(colourful, 2), 8) << header(32, 257) << Fault::BadHeader;
+        QTest::newRow("PNG smaller than the directory says")
+            << png(fixture::enlarged(colourful, 2)) << Patch([](QByteArray& file) {
+                   fixture::putU32(file, fixture::blockAt(file, 0) + 16,
+                                   0x10000000); // IHDR width 16
+               })
+            << Fault::SizeDisagrees;
+        QTest::newRow("PNG wider than 256")
+            << png(fixture::enlarged(colourful, 2)) << Patch([](QByteArray& file) {
+                   file[fixture::recordAt(0)] = 0; // the directory says 256
+                   fixture::putU32(file, fixture::blockAt(file, 0) + 16, 0x00020000);
+               })
+            << Fault::SizeDisagrees;
+        QTest::newRow("PNG without IHDR")
+            << png(fixture::enlarged(colourful, 2))
+            << Patch([](QByteArray& file) { file[fixture::blockAt(file, 0) + 12] = 'X'; })
+            << Fault::BadHeader;
+    }
+    void skipsDamagedEntries() {
+        QFETCH(Entry, entry);
+        QFETCH(Patch, damage);
+        QFETCH(Fault, fault);
+        QByteArray alone = fixture::iconFile({entry});
+        damage(alone);
+        const std::optional<ico::IcoDirectory> directory = ico::parseDirectory(alone);
+        QVERIFY(directory);
+        QCOMPARE(directory->entries.at(0).fault, fault);
+        const auto failed = read(alone);
+        QVERIFY(std::holds_alternative<AppError>(failed));
+        QCOMPARE(std::get<AppError>(failed).number, errors::invalidPicture);
+
+        QByteArray withSound = fixture::iconFile({entry, bmp(colourful, 32)});
+        damage(withSound);
+        const auto opened = read(withSound);
+        QVERIFY(std::holds_alternative<IconFileContents>(opened));
+        const IconFileContents& contents = std::get<IconFileContents>(opened);
+        QCOMPARE(contents.declaredCount, 2);
+        QVERIFY(contents.large.isNull());
+        COMPARE_IMAGES(contents.small, flattened(colourful));
+        QCOMPARE(contents.iconMode, iconmode::smallOnly);
+    }
+
+    void refusesFilesWithoutIcons_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray sound = fixture::iconFile({bmp(colourful, 24)});
+        QByteArray noEntries = sound.first(6);
+        fixture::putU16(noEntries, 4, 0);
+        QByteArray reserved = sound;
+        fixture::putU16(reserved, 0, 1);
+        QByteArray type3 = sound;
+        fixture::putU16(type3, 2, 3);
+        QByteArray pngFile = fixture::pngBlock(png(colourful));
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("shorter than the header") << sound.first(5);
+        QTest::newRow("no entries") << noEntries;
+        QTest::newRow("directory cut off") << sound.first(12);
+        QTest::newRow("block cut off") << sound.first(sound.size() / 2);
+        QTest::newRow("last byte missing") << sound.first(sound.size() - 1);
+        QTest::newRow("reserved field set") << reserved;
+        QTest::newRow("resource type 3") << type3;
+        QTest::newRow("a PNG file") << pngFile;
+        QTest::newRow("text") << QByteArray("This is not an icon at all.\n");
+    }
+    void refusesFilesWithoutIcons() {
+        QFETCH(QByteArray, bytes);
+        const auto result = read(bytes);
+        QVERIFY(std::holds_alternative<AppError>(result));
+        QCOMPARE(std::get<AppError>(result).number, errors::invalidPicture);
+        QCOMPARE(std::get<AppError>(result).message(),
+                 QStringLiteral("Error # 481 - Invalid picture"));
+    }
+
+    // An entry cut off by the end of the file is skipped; the entries before it load.
+    void truncatedFileKeepsItsCompleteEntries() {
+        const QByteArray file =
+            fixture::iconFile({bmp(colourful, 24), bmp(fixture::enlarged(colourful, 2), 32)});
+        const auto result = read(file.first(file.size() - 100));
+        QVERIFY(std::holds_alternative<IconFileContents>(result));
+        const IconFileContents& contents = std::get<IconFileContents>(result);
+        QCOMPARE(contents.declaredCount, 2);
+        COMPARE_IMAGES(contents.small, flattened(colourful));
+        QVERIFY(contents.large.isNull());
+    }
+
+    void reportsFileErrors() {
+        const auto missing = readIconFile(files_.path("missing.ico"), transparentKey);
+        QVERIFY(std::holds_alternative<AppError>(missing));
+        QCOMPARE(std::get<AppError>(missing).number, errors::fileNotFound);
+        const auto noFolder = readIconFile(files_.path("nowhere/x.ico"), transparentKey);
+        QVERIFY(std::holds_alternative<AppError>(noFolder));
+        QCOMPARE(std::get<AppError>(noFolder).number, errors::pathNotFound);
+        const auto folder = readIconFile(files_.path(QString()), transparentKey);
+        QVERIFY(std::holds_alternative<AppError>(folder));
+        QCOMPARE(std::get<AppError>(folder).number, errors::permissionDenied);
+    }
+
+    void recognisesIconFileNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("icon");
+        QTest::newRow("plain") << "/home/me/app.ico" << true;
+        QTest::newRow("upper case") << "C:/ICONS/APP.ICO" << true;
+        QTest::newRow("no dot") << "mexico" << true;
+        QTest::newRow("just ico") << "ico" << true;
+        QTest::newRow("cursor") << "arrow.cur" << false;
+        QTest::newRow("ico inside") << "app.ico.bak" << false;
+        QTest::newRow("folder named .ico") << "/icons.ico/app.png" << false;
+        QTest::newRow("icon suffix") << "app.icon" << false;
+        QTest::newRow("too short") << "co" << false;
+    }
+    void recognisesIconFileNames() {
+        QFETCH(QString, name);
+        QTEST(isIconFile(name), "icon");
+    }
+};
+
+QTEST_GUILESS_MAIN(IcoReaderTest)
+#include "tst_icoreader.moc"

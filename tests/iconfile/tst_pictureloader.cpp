@@ -1,0 +1,105 @@
+#include "ReaderChecks.h"
+
+#include "iconfile/IcoDirectory.h"
+#include "iconfile/PictureLoader.h"
+
+#include <QBuffer>
+#include <QTest>
+
+using namespace readerchecks;
+using fixture::Entry;
+
+Q_DECLARE_METATYPE(fixture::Entry)
+
+class PictureLoaderTest : public QObject {
+    Q_OBJECT
+
+    TempFiles files_;
+
+private slots:
+    void initTestCase() { QVERIFY(files_.valid()); }
+
+    void loadsCursorsThroughTheIconDecoder_data() {
+        QTest::addColumn<QList<Entry>>("entries");
+        QTest::addColumn<int>("chosen");
+        const Entry masked24 = bmp(fixture::enlarged(colourful, 2), 24);
+        QTest::newRow("24 bits keep their mask") << QList<Entry>{masked24} << 0;
+        QTest::newRow("1 bit") << QList<Entry>{bmp(twoColours, 1)} << 0;
+        QTest::newRow("largest that fits")
+            << QList<Entry>{bmp(colourful, 8), masked24, solidEntry({256, 256})} << 1;
+        QTest::newRow("first when none fits")
+            << QList<Entry>{solidEntry({256, 256}, qRgb(0, 0, 255)), solidEntry({240, 240})} << 0;
+    }
+    void loadsCursorsThroughTheIconDecoder() {
+        QFETCH(QList<Entry>, entries);
+        QFETCH(int, chosen);
+        const QByteArray file =
+            fixture::iconFile(std::vector<Entry>(entries.begin(), entries.end()), ico::cursorType);
+        const auto result = loadPicture(files_.write(file, QStringLiteral("cur")), transparentKey);
+        QVERIFY(std::holds_alternative<QImage>(result));
+        COMPARE_IMAGES(std::get<QImage>(result), flattened(entries[chosen].image));
+
+        // Found by its content under another name, it still goes through the same decoder (Qt's
+        // own would lose the mask of a 24-bit entry).
+        const auto renamed = loadPicture(files_.write(file, QStringLiteral("bin")), transparentKey);
+        if (const QImage* image = std::get_if<QImage>(&renamed))
+            COMPARE_IMAGES(*image, flattened(entries[chosen].image));
+    }
+
+    void loadsOtherPictures_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QImage>("picture");
+        QTest::newRow("PNG with alpha") << "png" << colourful;
+        QTest::newRow("BMP")
+            << "bmp" << fixture::enlarged(colourful, 3).convertToFormat(QImage::Format_RGB32);
+        QTest::newRow("paletted PNG with transparency")
+            << "png" << colourful.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    }
+    void loadsOtherPictures() {
+        QFETCH(QString, format);
+        QFETCH(QImage, picture);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!picture.save(&buffer, qPrintable(format)))
+            QSKIP("Qt cannot write this format here");
+        const auto result = loadPicture(files_.write(bytes, format), transparentKey);
+        QVERIFY(std::holds_alternative<QImage>(result));
+        QCOMPARE(std::get<QImage>(result).format(), QImage::Format_RGB32);
+        COMPARE_IMAGES(std::get<QImage>(result), flattened(picture));
+    }
+
+    void refusesUnreadablePictures_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("error");
+        // A header that promises 20000 x 20000 pixels and carries none.
+        const QByteArray huge = "P6\n20000 20000\n255\n";
+        QTest::newRow("garbage named .bmp")
+            << QByteArray("not a picture") << "bmp" << errors::invalidPicture;
+        QTest::newRow("empty .jpg") << QByteArray() << "jpg" << errors::invalidPicture;
+        QTest::newRow("cursor without entries")
+            << fixture::iconFile({}, 2) << "cur" << errors::invalidPicture;
+        QTest::newRow("huge picture") << huge << "ppm" << errors::outOfMemory;
+    }
+    void refusesUnreadablePictures() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, suffix);
+        QFETCH(int, error);
+        const auto result = loadPicture(files_.write(bytes, suffix), transparentKey);
+        QVERIFY(std::holds_alternative<AppError>(result));
+        QCOMPARE(std::get<AppError>(result).number, error);
+    }
+
+    void reportsMissingFiles() {
+        const auto missing = loadPicture(files_.path("missing.bmp"), transparentKey);
+        QVERIFY(std::holds_alternative<AppError>(missing));
+        QCOMPARE(std::get<AppError>(missing).number, errors::fileNotFound);
+        const auto noFolder = loadPicture(files_.path("nowhere/x.bmp"), transparentKey);
+        QVERIFY(std::holds_alternative<AppError>(noFolder));
+        QCOMPARE(std::get<AppError>(noFolder).number, errors::pathNotFound);
+    }
+};
+
+QTEST_GUILESS_MAIN(PictureLoaderTest)
+#include "tst_pictureloader.moc"

@@ -1,0 +1,148 @@
+#pragma once
+
+// What the icon reader's tests share: the transparent colour they read with, fixture pictures, the
+// slot a picture should become, a pixel comparison that says where images differ, and files in a
+// temporary folder.
+
+#include "IcoFixture.h"
+
+#include "core/Colour.h"
+
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+
+namespace readerchecks {
+
+// Not a colour of any fixture picture, so a slot pixel of this colour was left transparent.
+inline constexpr Colour transparentKey = Colour::fromRgb(18, 52, 86);
+inline const QRgb key = transparentKey.toQRgb();
+
+inline const QImage twoColours = fixture::picture({
+    "KKKKKKKKKKKKKKKK",
+    "K..............K",
+    "K.WWWWWWWWWWWW.K",
+    "K.W..........W.K",
+    "K.W.KKKKKKKK.W.K",
+    "K.W.K......K.W.K",
+    "K.W.K.WWWW.K.W.K",
+    "K.W.K.W..W.K.W.K",
+    "K.W.K.W..W.K.W.K",
+    "K.W.K.WWWW.K.W.K",
+    "K.W.K......K.W.K",
+    "K.W.KKKKKKKK.W.K",
+    "K.W..........W.K",
+    "K.WWWWWWWWWWWW.K",
+    "K..............K",
+    "KKKKKKKKKKKKKKK.",
+});
+
+inline const QImage colourful = fixture::picture({
+    "RRRRGGGGBBBBYYYY",
+    "R..RG..GB..BY..Y",
+    "R..RG..GB..BY..Y",
+    "RRRRGGGGBBBBYYYY",
+    "CCCCMMMMWWWWKKKK",
+    "C..CM..MW..WK..K",
+    "C..CM..MW..WK..K",
+    "CCCCMMMMWWWWKKKK",
+    "................",
+    ".RGBYCMWK.......",
+    "..RGBYCMWK......",
+    "...RGBYCMWK.....",
+    "....RGBYCMWK....",
+    ".....RGBYCMWK...",
+    "......RGBYCMWK..",
+    "K.............R.",
+});
+
+// The picture as a slot shows it: transparent pixels in the key colour, the others opaque.
+inline QImage flattened(const QImage& original) {
+    const QImage picture = original.convertToFormat(QImage::Format_ARGB32);
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        QRgb* to = reinterpret_cast<QRgb*>(flat.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            to[x] = qAlpha(from[x]) == 0 ? key : from[x] | 0xFF000000u;
+    }
+    return flat;
+}
+
+// Empty when the images agree within `tolerance` per channel, else where they first differ.
+inline QString difference(const QImage& actual, const QImage& expected, int tolerance = 0) {
+    if (actual.size() != expected.size())
+        return QStringLiteral("size %1x%2, expected %3x%4")
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
+    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* lineE = reinterpret_cast<const QRgb*>(e.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = lineA[x];
+            const QRgb q = lineE[x];
+            if (std::abs(qRed(p) - qRed(q)) > tolerance ||
+                std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                std::abs(qBlue(p) - qBlue(q)) > tolerance)
+                return QStringLiteral("pixel (%1, %2) is #%3, expected #%4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(p & 0xFFFFFF, 6, 16, QChar('0'))
+                    .arg(q & 0xFFFFFF, 6, 16, QChar('0'));
+        }
+    }
+    return {};
+}
+
+inline fixture::Entry bmp(const QImage& image, int bits = 32) {
+    fixture::Entry entry;
+    entry.image = image;
+    entry.bits = bits;
+    return entry;
+}
+inline fixture::Entry png(const QImage& image) {
+    fixture::Entry entry = bmp(image);
+    entry.encoding = fixture::Encoding::Png;
+    return entry;
+}
+inline fixture::Entry solidEntry(QSize size, QRgb colour = qRgb(255, 0, 0)) {
+    return bmp(fixture::solid(size, colour), 24);
+}
+
+inline QRgb pixelAt(const QImage& image, int x, int y) {
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+}
+
+// Files written for one test program, deleted with it.
+class TempFiles {
+public:
+    bool valid() const { return folder_.isValid(); }
+    QString path(const QString& name) const { return folder_.filePath(name); }
+    QString write(const QByteArray& bytes, const QString& suffix) {
+        const QString path =
+            folder_.filePath(QStringLiteral("file%1.%2").arg(++written_).arg(suffix));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+private:
+    QTemporaryDir folder_;
+    int written_ = 0;
+};
+
+} // namespace readerchecks
+
+#define COMPARE_IMAGES(actual, expected)                                                           \
+    do {                                                                                           \
+        const QString diff = readerchecks::difference(actual, expected);                           \
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));                                                \
+    } while (false)
