@@ -110,7 +110,7 @@ void Form1::buildIconsFrame() {
     cbo_mode = new QComboBox(fra_icons);
     cbo_mode->setObjectName(QStringLiteral("cbo_mode"));
     cbo_mode->addItems(iconmode::names);
-    cbo_mode->setGeometry(96, 20, 89, 24);
+    cbo_mode->setGeometry(96, 20, 97, 24); // wide enough for "MultiImage" in the desktop font
     connect(cbo_mode, &QComboBox::activated, &editor_, &Editor::chooseMode);
 
     const auto slotRaster = [this](SlotKind kind, QPoint at, const char* name) {
