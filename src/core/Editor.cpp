@@ -158,4 +158,3 @@ bool Editor::exitRequested() {
     emit closeSecondaryWindows();
     return !refused;
 }
-

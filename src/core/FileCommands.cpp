@@ -109,12 +109,12 @@ void Editor::openFile(int mode) {
         recordState();
         return;
     }
-    if (mode != 3)
-        rememberOpenFolder(path, filterIndex);
+    rememberOpenFolder(path, filterIndex);
 
     doc.pathLabel = path;
     cmdPaint_Click();
-    recordState();
+    // A slot switch on the way has recorded a state already; the loaded icon is the only one.
+    restartHistory();
     doc.modified = false;
     emit documentChanged();
 }

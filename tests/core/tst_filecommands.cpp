@@ -87,6 +87,8 @@ private slots:
         QVERIFY(f.editor.doc.filePath.isEmpty());
         QVERIFY(!f.editor.doc.modified);
         QCOMPARE(f.editor.doc.cellSize, 10);
+        QCOMPARE(f.editor.history.undoList.size(), std::size_t(1));
+        QVERIFY(!f.editor.history.undoEnabled);
         f.editor.chooseMode(3);
         QCOMPARE(f.editor.doc.workImage.size(), QSize(48, 48));
         QCOMPARE(f.pixel(0, 0), EditorHarness::defaultBackground);
@@ -170,6 +172,9 @@ private slots:
         QCOMPARE(f.settings.value(settings::dialogSection, settings::openDirKey), dir.path() + '/');
         QCOMPARE(f.settings.value(settings::dialogSection, settings::openIndexKey),
                  QStringLiteral("1"));
+        // The loaded icon is the history's only state, whatever slot switch it took.
+        QCOMPARE(f.editor.history.undoList.size(), std::size_t(1));
+        QVERIFY(!f.editor.history.undoEnabled);
     }
 
     void unreadableFileLeavesTheDocument() {

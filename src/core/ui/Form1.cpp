@@ -3,9 +3,9 @@
 #include "core/Editor.h"
 #include "core/ui/RasterWidget.h"
 #include "edit/ui/ColoursFrame.h"
+#include "import/ui/MDIForm1.h"
 #include "tools/ui/PointerStatus.h"
 #include "tools/ui/ToolsFrame.h"
-#include "import/ui/MDIForm1.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -40,7 +40,9 @@ private:
 };
 } // namespace
 
-static void loadResources() { Q_INIT_RESOURCE(resources); }
+static void loadResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 Form1::Form1(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(editor) {
     loadResources();

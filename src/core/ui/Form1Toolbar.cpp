@@ -25,7 +25,8 @@ void Form1::buildToolbar() {
                 [this, key] { editor_.toolbarButtonClick(QString::fromLatin1(key)); });
         return action;
     };
-    const auto dropDown = [this](QAction* action, std::initializer_list<std::pair<QString, const char*>> entries) {
+    const auto dropDown = [this](QAction* action,
+                                 std::initializer_list<std::pair<QString, const char*>> entries) {
         auto* menu = new QMenu(this);
         for (const auto& [text, key] : entries) {
             QAction* entry = menu->addAction(text);
@@ -60,7 +61,8 @@ void Form1::buildToolbar() {
     key(QKeySequence::Save, [this] { editor_.toolbarButtonClick(QStringLiteral("SAVE")); });
     key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
         [this] { editor_.toolbarMenuClick(QStringLiteral("mnu_save")); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { editor_.toolbarButtonClick(QStringLiteral("EXIT")); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Q),
+        [this] { editor_.toolbarButtonClick(QStringLiteral("EXIT")); });
     connect(&editor_, &Editor::quitRequested, this, [this] {
         quitting_ = true;
         close();
