@@ -26,7 +26,7 @@ inline const QString applicationTitle = QStringLiteral("Glyphsmith");
 
 struct FileDialogRequest {
     QString title;
-    QStringList filters;   // Qt form: "Icons (*.ico;*.cur)"
+    QStringList filters;   // "Description|*.a;*.b", as in "Icons (*.ico;*.cur)|*.ico;*.cur"
     int filterIndex = 0;   // 0-based: the filter selected when the dialog opens
     QString initialFolder; // empty: the dialog's own choice
     QString defaultSuffix; // save dialogs: appended when the user types none

@@ -39,6 +39,17 @@ QMessageBox::StandardButtons boxButtons(MessageButtons buttons) {
     return QMessageBox::Ok;
 }
 
+// "Description|*.a;*.b" as Qt wants it: "Description (*.a *.b)". The dialog hides that last
+// group, so the user reads the description exactly as written.
+QString qtNameFilter(const QString& filter) {
+    const qsizetype bar = filter.indexOf('|');
+    if (bar < 0)
+        return filter;
+    QString patterns = filter.mid(bar + 1);
+    patterns.replace(';', ' ');
+    return QStringLiteral("%1 (%2)").arg(filter.left(bar), patterns);
+}
+
 std::optional<FileChoice> runFileDialog(QWidget* parent, const FileDialogRequest& request,
                                         QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent, request.title, request.initialFolder);
@@ -46,15 +57,19 @@ std::optional<FileChoice> runFileDialog(QWidget* parent, const FileDialogRequest
     // The open dialog also takes a typed name that does not exist; opening it then reports it.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    dialog.setNameFilters(request.filters);
-    if (request.filterIndex >= 0 && request.filterIndex < request.filters.size())
-        dialog.selectNameFilter(request.filters.at(request.filterIndex));
+    QStringList filters;
+    for (const QString& filter : request.filters)
+        filters << qtNameFilter(filter);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 0 && request.filterIndex < filters.size())
+        dialog.selectNameFilter(filters.at(request.filterIndex));
     if (!request.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(request.defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return FileChoice{dialog.selectedFiles().constFirst(),
-                      int(request.filters.indexOf(dialog.selectedNameFilter()))};
+                      int(filters.indexOf(dialog.selectedNameFilter()))};
 }
 } // namespace
 
