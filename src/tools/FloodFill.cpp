@@ -16,8 +16,12 @@ QRect floodFill(QImage& image, QPoint seed, Colour fill) {
     if ((target & 0xFFFFFFu) == (replacement & 0xFFFFFFu))
         return {};
 
-    const auto line = [&image](int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); };
-    const auto same = [target](QRgb pixel) { return (pixel & 0xFFFFFFu) == (target & 0xFFFFFFu); };
+    // One detach up front; rows are then plain pointer arithmetic.
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const auto line = [bits, stride](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+    const QRgb key = target & 0xFFFFFFu;
+    const auto same = [key](QRgb pixel) { return (pixel & 0xFFFFFFu) == key; };
 
     int minX = seed.x(), maxX = seed.x(), minY = seed.y(), maxY = seed.y();
     std::vector<QPoint> seeds{seed};
@@ -43,7 +47,7 @@ QRect floodFill(QImage& image, QPoint seed, Colour fill) {
         for (const int y : {p.y() - 1, p.y() + 1}) {
             if (y < 0 || y >= height)
                 continue;
-            const QRgb* neighbour = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            const QRgb* neighbour = line(y);
             int x = left;
             while (x <= right) {
                 if (!same(neighbour[x])) {
