@@ -5,6 +5,7 @@
 #include "core/ui/RasterWidget.h"
 #include "tools/ui/ToolCursors.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QStackedWidget>
@@ -97,7 +98,7 @@ QWidget* ColoursFrame::buildPalettePage() {
 
 QWidget* ColoursFrame::buildSpectrumPage() {
     auto* page = new QWidget;
-    // The spectrum is taller than the frame's inside: it covers the caption while it is shown.
+    // The spectrum is taller than the frame's inside: it takes the caption's place while shown.
     picBasic = swatch(page, &editor_.picBasic, "picBasic", QRect({4, 4}, QSize(173, 186)));
     picBasic->setCursor(toolCursor(ToolCursor::picColorpicker));
     connect(picBasic, &RasterWidget::pressed, &editor_, &Editor::picBasic_MouseDown);
@@ -116,6 +117,9 @@ QWidget* ColoursFrame::buildSpectrumPage() {
 
 void ColoursFrame::showPage(int index) {
     pages_->setCurrentIndex(index);
+    // The spectrum needs the frame's whole height; its caption would peek out above it.
+    if (auto* frame = qobject_cast<QGroupBox*>(parentWidget()))
+        frame->setTitle(index == 0 ? QStringLiteral("Colors") : QString());
     pageSwitch_->setText(index == 0 ? QStringLiteral("\u00BB") : QStringLiteral("\u00AB"));
     pageSwitch_->setToolTip(index == 0 ? QStringLiteral("Show the spectrum")
                                        : QStringLiteral("Show the 16 colors palette"));
