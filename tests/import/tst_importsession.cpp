@@ -1,4 +1,4 @@
-#include "RecordingPrompts.h"
+#include "ScriptedPrompts.h"
 #include "TestPictures.h"
 #include "import/ImportSession.h"
 
@@ -8,7 +8,7 @@ using namespace testpictures;
 
 namespace {
 
-ImportSession open(const QImage& image, QSize target, RecordingPrompts& prompts,
+ImportSession open(const QImage& image, QSize target, ScriptedPrompts& prompts,
                    bool clipboardMode = false) {
     auto opened =
         ImportSession::open({image, target, background, background, clipboardMode}, prompts);
@@ -59,7 +59,7 @@ private slots:
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
         QFETCH(ImportMode, mode);
-        RecordingPrompts prompts;
+        ScriptedPrompts prompts;
         ImportSession session = open(picture(sample), {4, 4}, prompts);
         choose(session, from, to);
         session.selectMode(mode);
@@ -68,7 +68,7 @@ private slots:
         QVERIFY(session.result().has_value());
         QTEST(rows(session.result()->work), "expected");
         QVERIFY(session.result()->picCB.isNull());
-        QVERIFY(prompts.messages.isEmpty());
+        QVERIFY(prompts.messages.empty());
     }
 
     void resizesIntoSlot_data() {
@@ -93,7 +93,7 @@ private slots:
         QFETCH(QPoint, to);
         QFETCH(QSize, target);
         QFETCH(QRect, content);
-        RecordingPrompts prompts;
+        ScriptedPrompts prompts;
         ImportSession session =
             open(quarters(pictureSize, QRect({0, 0}, pictureSize)), target, prompts);
         choose(session, from, to);
@@ -110,7 +110,7 @@ private slots:
     }
     void tooSmallAreaChoosesNothing() {
         QFETCH(QPoint, to);
-        RecordingPrompts prompts;
+        ScriptedPrompts prompts;
         ImportSession session = open(picture(sample), {4, 4}, prompts);
         drag(session, {3, 1}, to);
         QVERIFY(!session.areaChosen());
@@ -118,13 +118,13 @@ private slots:
 
         QVERIFY(!session.Command1_Click());
         QCOMPARE(prompts.texts(), QStringList{"Select an Area to Import."});
-        QCOMPARE(prompts.messages.first().buttons, MessageButtons::Ok);
+        QCOMPARE(prompts.messages.front().buttons, MessageButtons::Ok);
         QVERIFY(!session.finished());
         QVERIFY(!session.result());
     }
 
     void clickKeepsEarlierArea() {
-        RecordingPrompts prompts;
+        ScriptedPrompts prompts;
         ImportSession session = open(picture(sample), {4, 4}, prompts);
         session.cmdselect_Click();
         drag(session, {2, 2}, {2, 2});
@@ -141,7 +141,7 @@ private slots:
     }
     void dragStaysInsidePicture() {
         QFETCH(QPoint, to);
-        RecordingPrompts prompts;
+        ScriptedPrompts prompts;
         ImportSession session = open(quarters({40, 30}, {0, 0, 40, 30}), {16, 16}, prompts);
         session.picInner_MouseDown({35, 25});
         session.picInner_MouseMove(to);
@@ -180,7 +180,7 @@ private slots:
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
         QFETCH(ImportMode, mode);
-        RecordingPrompts prompts;
+        ScriptedPrompts prompts;
         ImportSession session = open(picture(source), {4, 4}, prompts, true);
         choose(session, from, to);
         session.selectMode(mode);
@@ -193,7 +193,7 @@ private slots:
     }
 
     void closeBoxImportsNothing() {
-        RecordingPrompts prompts;
+        ScriptedPrompts prompts;
         ImportSession session = open(picture(sample), {4, 4}, prompts);
         session.cmdselect_Click();
         session.close();
@@ -211,7 +211,7 @@ private slots:
     }
     void pictureThatCannotBeHeldIsAnError() {
         QFETCH(QImage, image);
-        RecordingPrompts prompts;
+        ScriptedPrompts prompts;
         if (!image.isNull())
             QTest::ignoreMessage(QtWarningMsg, "QImage: out of memory, returning null image");
         auto opened =
@@ -219,7 +219,7 @@ private slots:
         const AppError* error = std::get_if<AppError>(&opened);
         QVERIFY(error);
         QTEST(error->number, "number");
-        QVERIFY(prompts.messages.isEmpty());
+        QVERIFY(prompts.messages.empty());
     }
 };
 

@@ -1,4 +1,4 @@
-#include "RecordingPrompts.h"
+#include "ScriptedPrompts.h"
 #include "TestPictures.h"
 #include "import/ui/ImportWindow.h"
 #include "import/ui/MDIForm1.h"
@@ -25,7 +25,7 @@ MDIForm1* importWindow() {
 
 // Runs the import window over `image` and plays `steps` on it once it is up. Whatever the steps
 // leave open is closed afterwards, so a failed check cannot leave the wait hanging.
-std::optional<ImportResult> runWith(const QImage& image, QSize target, RecordingPrompts& prompts,
+std::optional<ImportResult> runWith(const QImage& image, QSize target, ScriptedPrompts& prompts,
                                     const std::function<void(MDIForm1&)>& steps,
                                     QWidget* parent = nullptr) {
     QTimer::singleShot(0, [&] {
@@ -61,7 +61,7 @@ class ImportWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void importsWholePictureWithSelectAll() {
-        RecordingPrompts prompts;
+        ScriptedPrompts prompts;
         const std::optional<ImportResult> result =
             runWith(quarters({100, 50}, {0, 0, 100, 50}), {32, 32}, prompts, [](MDIForm1& window) {
                 QCOMPARE(window.windowTitle(), "Click and Drag to Select an area to import");
@@ -76,11 +76,11 @@ private slots:
             });
         QVERIFY(result);
         QCOMPARE(result->work, quarters({32, 32}, {0, 8, 32, 16}));
-        QVERIFY(prompts.messages.isEmpty());
+        QVERIFY(prompts.messages.empty());
     }
 
     void importsDraggedAreaStretched() {
-        RecordingPrompts prompts;
+        ScriptedPrompts prompts;
         const std::optional<ImportResult> result =
             runWith(picture(sample), {4, 4}, prompts, [](MDIForm1& window) {
                 QWidget* picInner = child<QWidget>(window, "picInner");
@@ -102,7 +102,7 @@ private slots:
     }
 
     void importWithoutAreaAsksForOne() {
-        RecordingPrompts prompts;
+        ScriptedPrompts prompts;
         const std::optional<ImportResult> result =
             runWith(picture(sample), {4, 4}, prompts, [&](MDIForm1& window) {
                 click(window, "Command1");
@@ -113,7 +113,7 @@ private slots:
     }
 
     void scrollsLargePicture() {
-        RecordingPrompts prompts;
+        ScriptedPrompts prompts;
         const std::optional<ImportResult> result = runWith(
             quarters({2000, 100}, {0, 0, 2000, 100}), {32, 32}, prompts, [](MDIForm1& window) {
                 auto* horizontal = child<QScrollBar>(window, "hbarScroller");
@@ -136,7 +136,7 @@ private slots:
     }
 
     void closingParentEndsWait() {
-        RecordingPrompts prompts;
+        ScriptedPrompts prompts;
         auto* parent = new QWidget;
         const std::optional<ImportResult> result = runWith(
             picture(sample), {4, 4}, prompts,
@@ -150,13 +150,13 @@ private slots:
     }
 
     void pictureTooLargeIsReported() {
-        RecordingPrompts prompts;
+        ScriptedPrompts prompts;
         const std::optional<ImportResult> result = runImportWindow(
             {QImage(100'000'000, 1, QImage::Format_Mono), {32, 32}, background, background, false},
             prompts, nullptr);
         QVERIFY(!result);
         QCOMPARE(prompts.texts(), QStringList{"Error # 7 - Out of memory"});
-        QCOMPARE(prompts.messages.first().icon, MessageIcon::Critical);
+        QCOMPARE(prompts.messages.front().icon, MessageIcon::Critical);
         QVERIFY(!importWindow());
     }
 };
