@@ -37,8 +37,7 @@ int runEditor(int argc, char** argv) {
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    editor.startUp(arguments.join(' '));
-    window.syncFromEditor();
+    window.startUp(arguments.join(' '));
     return app.exec();
 }
 

@@ -163,6 +163,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void Form1::startUp(const QString& rawCommandLine) {
+    editor_.startUp(rawCommandLine);
+    editor_.windowResized(client_->size());
+    syncFromEditor();
+}
+
 void Form1::syncFromEditor() {
     const Editor::Selectors& s = editor_.selectors;
     {

@@ -19,6 +19,8 @@ class Form1 : public QMainWindow {
 public:
     explicit Form1(Editor& editor, QWidget* parent = nullptr);
 
+    // The editor's start-up once the window is shown, then the layout for the window's size.
+    void startUp(const QString& rawCommandLine);
     // Brings the controls in line with the editor's state.
     void syncFromEditor();
 
