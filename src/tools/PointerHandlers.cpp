@@ -182,7 +182,11 @@ void Editor::floodPress(int button, int x, int y) {
     doc.modified = true;
     shapeStyle.workFillSolid = true;
     const int m = doc.cellSize;
-    floodFill(doc.workImage, QPoint(x / m, y / m), colours.forButton(button));
+    // Without a grid the view shows pixel v * w / (w + 1) at v; the fill starts where the pencil
+    // would paint, not one pixel beside it.
+    const std::optional<QPoint> shown =
+        m <= 1 ? pixeltools::cellUnderPointer(x, y, m, doc.workImage.size()) : std::nullopt;
+    floodFill(doc.workImage, shown ? *shown : QPoint(x / m, y / m), colours.forButton(button));
     finishEdit();
 }
 

@@ -157,6 +157,13 @@ private slots:
         const QImage painted = h.editor.view.raster.copy();
         h.editor.PaintDown();
         QCOMPARE(h.editor.view.raster, painted);
+
+        // The flood fill starts at the same pixel: the red one under (9, 9), not its neighbour.
+        h.editor.colours.left = blue;
+        h.editor.cmdFlood_Click();
+        h.press(9, 9);
+        QCOMPARE(raster::at(h.editor.doc.workImage, 8, 8), blue);
+        QCOMPARE(raster::at(h.editor.doc.workImage, 9, 9), h.background);
     }
 
     void floodFillRecordsEveryPress_data() {
