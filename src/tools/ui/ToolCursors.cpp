@@ -9,7 +9,7 @@ struct CursorPicture {
     int hotY;
 };
 
-// The pictures come from tools/make_artwork.py, which prints the same hot spots.
+// The pictures come from scripts/make_artwork.py, which prints the same hot spots.
 CursorPicture cursorPicture(ToolCursor cursor) {
     switch (cursor) {
     case ToolCursor::picPencil:

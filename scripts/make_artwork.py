@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the tool-button pictures and the view's cursors as 16 x 16 PNGs.
 
-Run from the repository root: python3 tools/make_artwork.py
+Run from the repository root: python3 scripts/make_artwork.py
 Writes resources/tools/*.png and resources/cursors/*.png and prints the cursors' hot spots.
 Needs only the standard library.
 """
