@@ -65,4 +65,15 @@ std::variant<QByteArray, AppError> readFileBytes(const QString& path) {
     return bytes;
 }
 
+std::variant<IconBytes, AppError> readIconBytes(const QString& path) {
+    std::variant<QByteArray, AppError> read = readFileBytes(path);
+    if (const AppError* error = std::get_if<AppError>(&read))
+        return *error;
+    QByteArray& bytes = std::get<QByteArray>(read);
+    std::optional<ico::IcoDirectory> directory = ico::parseDirectory(bytes);
+    if (!directory)
+        return errors::make(errors::invalidPicture);
+    return IconBytes{std::move(bytes), std::move(*directory)};
+}
+
 } // namespace iconfile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "iconfile/IcoDirectory.h"
 #include "platform/AppError.h"
 
 #include <QByteArray>
@@ -13,5 +14,12 @@ inline constexpr qint64 largestFileBytes = qint64(256) * 1024 * 1024;
 
 // The whole file, or the error that kept it from being read (not found, no access, too large).
 std::variant<QByteArray, AppError> readFileBytes(const QString& path);
+
+// An icon or cursor file with its checked directory; error 481 when it has no directory.
+struct IconBytes {
+    QByteArray bytes;
+    ico::IcoDirectory directory;
+};
+std::variant<IconBytes, AppError> readIconBytes(const QString& path);
 
 } // namespace iconfile

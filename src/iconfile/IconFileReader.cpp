@@ -29,17 +29,13 @@ int iconModeFor(bool found32, bool found16, bool foundCustom) {
 } // namespace
 
 std::variant<IconFileContents, AppError> readIconFile(const QString& path, Colour transparent) {
-    std::variant<QByteArray, AppError> read = iconfile::readFileBytes(path);
+    const auto read = iconfile::readIconBytes(path);
     if (const AppError* error = std::get_if<AppError>(&read))
         return *error;
-    const QByteArray& bytes = std::get<QByteArray>(read);
-
-    const std::optional<ico::IcoDirectory> directory = ico::parseDirectory(bytes);
-    if (!directory)
-        return errors::make(errors::invalidPicture);
+    const auto& [bytes, directory] = std::get<iconfile::IconBytes>(read);
     bool anyValid = false;
     std::vector<const ico::IcoEntry*> placed;
-    for (const ico::IcoEntry& entry : directory->entries) {
+    for (const ico::IcoEntry& entry : directory.entries) {
         anyValid = anyValid || entry.valid();
         if (entry.valid() && slotFor(entry.size))
             placed.push_back(&entry);
@@ -48,7 +44,7 @@ std::variant<IconFileContents, AppError> readIconFile(const QString& path, Colou
         return errors::make(errors::invalidPicture);
 
     IconFileContents contents;
-    contents.declaredCount = directory->declaredCount;
+    contents.declaredCount = directory.declaredCount;
     const std::vector<QImage> pages = ico::decodeEntries(bytes, placed);
     bool anyDecoded = false;
     for (const QImage& page : pages) {

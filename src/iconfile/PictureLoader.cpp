@@ -45,14 +45,11 @@ QImage onBackground(const QImage& picture, Colour background) {
 }
 
 std::variant<QImage, AppError> loadIconPicture(const QString& path, Colour background) {
-    std::variant<QByteArray, AppError> read = iconfile::readFileBytes(path);
+    const auto read = iconfile::readIconBytes(path);
     if (const AppError* error = std::get_if<AppError>(&read))
         return *error;
-    const QByteArray& bytes = std::get<QByteArray>(read);
-    const std::optional<ico::IcoDirectory> directory = ico::parseDirectory(bytes);
-    if (!directory)
-        return errors::make(errors::invalidPicture);
-    for (const ico::IcoEntry* entry : pictureCandidates(*directory)) {
+    const auto& [bytes, directory] = std::get<iconfile::IconBytes>(read);
+    for (const ico::IcoEntry* entry : pictureCandidates(directory)) {
         const std::vector<QImage> pages = ico::decodeEntries(bytes, {entry});
         if (!pages.front().isNull())
             return onBackground(pages.front(), background);
