@@ -27,10 +27,10 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
-build() { # build DIR [cmake options...]
-    local dir=$1; shift
+build() { # build DIR TARGET [cmake options...]
+    local dir=$1 target=$2; shift 2
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(nproc)" --target "$target"
 }
 
 install_missing
@@ -38,17 +38,17 @@ case "${1:-}" in
 test)
     if [ "${2:-}" = "--sanitize" ]; then
         dir=build/sanitize
-        build "$dir" -DCMAKE_BUILD_TYPE=Debug -DGLYPHSMITH_WERROR=ON -DGLYPHSMITH_SANITIZE=ON -DGLYPHSMITH_BENCH=OFF
+        build "$dir" all -DCMAKE_BUILD_TYPE=Debug -DGLYPHSMITH_WERROR=ON -DGLYPHSMITH_SANITIZE=ON -DGLYPHSMITH_BENCH=OFF
         export ASAN_OPTIONS=detect_leaks=0
         export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     else
         dir=build/test
-        build "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHSMITH_WERROR=ON
+        build "$dir" all -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHSMITH_WERROR=ON
     fi
     ctest --test-dir "$dir" --output-on-failure
     ;;
 *)
-    build build/release -DCMAKE_BUILD_TYPE=Release -DGLYPHSMITH_BENCH=OFF
+    build build/release glyphsmith -DCMAKE_BUILD_TYPE=Release -DGLYPHSMITH_BENCH=OFF
     exec build/release/glyphsmith "$@"
     ;;
 esac
