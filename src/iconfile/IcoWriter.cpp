@@ -11,8 +11,6 @@ namespace icowriter {
 namespace {
 
 constexpr QRgb rgbBits = 0x00FFFFFF;
-constexpr QRgb maskWhite = 0xFFFFFFFF;
-constexpr QRgb maskBlack = 0xFF000000;
 
 bool isTransparentInMask(QRgb maskPixel) {
     return (maskPixel & rgbBits) == rgbBits;
@@ -89,21 +87,8 @@ IconImages IconImages::fromDocument(const IconDocument& doc) {
 }
 
 PreparedImage prepareImage(const QImage& slot, Colour transparent) {
-    const QImage source = raster::asRgb32(slot);
-    const QRgb key = transparent.toQRgb() & rgbBits;
-    PreparedImage prepared{QImage(source.size(), QImage::Format_RGB32),
-                           QImage(source.size(), QImage::Format_RGB32)};
-    for (int y = 0; y < source.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        auto* colour = reinterpret_cast<QRgb*>(prepared.colour.scanLine(y));
-        auto* mask = reinterpret_cast<QRgb*>(prepared.mask.scanLine(y));
-        for (int x = 0; x < source.width(); ++x) {
-            const bool transparentPixel = (in[x] & rgbBits) == key;
-            colour[x] = transparentPixel ? maskBlack : in[x] | 0xFF000000u;
-            mask[x] = transparentPixel ? maskWhite : maskBlack;
-        }
-    }
-    return prepared;
+    raster::MaskAndSprite split = raster::maskAndSprite(raster::asRgb32(slot), transparent);
+    return {std::move(split.sprite), std::move(split.mask)};
 }
 
 QByteArray WriteIcon32(const PreparedImage& large) {
