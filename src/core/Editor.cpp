@@ -81,11 +81,7 @@ void Editor::windowResized(QSize client) {
 
 void Editor::chooseMode(int listIndex) {
     doc.iconMode = listIndex + 1;
-    const ModeRule rule = iconmode::rule(doc.iconMode);
-    selectors.small = rule.small;
-    selectors.large = rule.large;
-    selectors.custom = rule.custom;
-    selectSlot(rule.selected);
+    selectSlot(enabledSelectors().selected);
     emit documentChanged();
 }
 

@@ -31,13 +31,11 @@ public:
     ExpandedView view;
     WindowLayout windowLayout;
 
-    // Selectors opt16, opt32, optAny: which are enabled, and the one selected.
+    // Selectors opt16, opt32, optAny: the one selected. Which are enabled follows iconMode.
     struct Selectors {
-        bool small = true;
-        bool large = true;
-        bool custom = false;
         SlotKind selected = SlotKind::Large;
     } selectors;
+    ModeRule enabledSelectors() const { return iconmode::rule(doc.iconMode); }
     // The frame drawn on the window around picReal by the last repaint with a grid.
     std::optional<Colour> workFrameColour;
 

@@ -82,9 +82,9 @@ private slots:
         f.editor.chooseMode(1); // start from another mode so every row switches or stays
         f.editor.chooseMode(index);
         QCOMPARE(f.editor.doc.iconMode, index + 1);
-        QTEST(f.editor.selectors.small, "small");
-        QTEST(f.editor.selectors.large, "large");
-        QTEST(f.editor.selectors.custom, "custom");
+        QTEST(f.editor.enabledSelectors().small, "small");
+        QTEST(f.editor.enabledSelectors().large, "large");
+        QTEST(f.editor.enabledSelectors().custom, "custom");
         QCOMPARE(f.editor.selectors.selected, selected);
         QTEST(f.editor.doc.workImage.size(), "work");
     }

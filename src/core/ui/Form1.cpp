@@ -170,16 +170,17 @@ void Form1::startUp(const QString& rawCommandLine) {
 }
 
 void Form1::syncFromEditor() {
-    const Editor::Selectors& s = editor_.selectors;
+    const ModeRule enabled = editor_.enabledSelectors();
+    const SlotKind selected = editor_.selectors.selected;
     {
         const QSignalBlocker blocks[] = {QSignalBlocker(opt16), QSignalBlocker(opt32),
                                          QSignalBlocker(optAny), QSignalBlocker(cbo_mode)};
-        opt16->setEnabled(s.small);
-        opt32->setEnabled(s.large);
-        optAny->setEnabled(s.custom);
-        opt16->setChecked(s.selected == SlotKind::Small);
-        opt32->setChecked(s.selected == SlotKind::Large);
-        optAny->setChecked(s.selected == SlotKind::Custom);
+        opt16->setEnabled(enabled.small);
+        opt32->setEnabled(enabled.large);
+        optAny->setEnabled(enabled.custom);
+        opt16->setChecked(selected == SlotKind::Small);
+        opt32->setChecked(selected == SlotKind::Large);
+        optAny->setChecked(selected == SlotKind::Custom);
         if (editor_.doc.iconMode >= 1 && editor_.doc.iconMode <= 4)
             cbo_mode->setCurrentIndex(editor_.doc.iconMode - 1);
     }
