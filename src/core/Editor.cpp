@@ -63,6 +63,7 @@ void Editor::copyWorkImageToSlot(SlotKind kind) {
     ImageSlot& slot = doc.slot(kind);
     slot.image = doc.workImage.copy();
     slot.hasPicture = true;
+    emit slotChanged();
 }
 
 void Editor::refit(QSize image) {

@@ -133,6 +133,8 @@ public:
 signals:
     // Some view pixels changed; the rectangle is in view coordinates.
     void viewChanged(const QRect& rect);
+    // The work image was copied into the current slot.
+    void slotChanged();
     // Anything else the window shows changed: labels, selectors, slots, layout.
     void documentChanged();
     // The exit sequence closes the text dialog and the import window.
@@ -175,6 +177,8 @@ private:
     void palettePress(const QImage& palette, int button, int x, int y);
     void paletteMove(const QImage& palette, int x, int y);
     void finishEdit();
+    // The work image after an undo or redo step, if the step was taken.
+    void showHistoryStep(const std::optional<QImage>& image);
     void copyWorkImageToCurrentSlot();
 
     // The branches of the area selection (tools/SelectionGestures.cpp).

@@ -95,6 +95,10 @@ Form1::Form1(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(edi
 
     connect(&editor_, &Editor::viewChanged, this, &Form1::showViewChange);
     connect(&editor_, &Editor::documentChanged, this, &Form1::syncFromEditor);
+    connect(&editor_, &Editor::slotChanged, this, [this] {
+        for (RasterWidget* widget : {picReal16, picReal32, PicRealAny})
+            widget->refresh();
+    });
     connect(&editor_, &Editor::closeSecondaryWindows, this, [this] {
         for (MDIForm1* importWindow : findChildren<MDIForm1*>())
             importWindow->close();
@@ -200,10 +204,9 @@ void Form1::syncFromEditor() {
 
 void Form1::showViewChange(const QRect& rect) {
     picContainer->refresh(rect);
-    // Pixel changes in the view come with the same change in the work image and the slot.
+    // Pixel changes in the view come with the same change in the work image; the slots follow
+    // only when the work image is copied back.
     picReal->refresh();
-    for (RasterWidget* widget : {picReal16, picReal32, PicRealAny})
-        widget->refresh();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
