@@ -8,17 +8,15 @@ void Editor::recordState() {
 }
 
 void Editor::undo() {
-    if (std::optional<QImage> image = history.undo()) {
-        doc.workImage = *image;
-        PaintDown();
-        emit documentChanged();
-    }
-    emit toolsChanged();
-    emit viewFocusRequested();
+    showHistoryStep(history.undo());
 }
 
 void Editor::redo() {
-    if (std::optional<QImage> image = history.redo()) {
+    showHistoryStep(history.redo());
+}
+
+void Editor::showHistoryStep(const std::optional<QImage>& image) {
+    if (image) {
         doc.workImage = *image;
         PaintDown();
         emit documentChanged();

@@ -23,14 +23,10 @@ void Editor::chooseTool(ToolButton button, ToolCursor cursor) {
 }
 
 void Editor::chooseShapeTool(ToolButton button, ShapeStyle::Kind kind, bool filled) {
-    ClearToolButtons();
-    highlightToolButton(toolButtons, button);
     shapeStyle.shape1Kind = kind;
     shapeStyle.shape1Filled = filled;
     shapeStyle.workFillSolid = filled;
-    emit viewFocusRequested();
-    viewCursor = ToolCursor::picPencil;
-    emit toolsChanged();
+    chooseTool(button, ToolCursor::picPencil);
 }
 
 void Editor::setViewCursor(ToolCursor cursor) {
