@@ -12,7 +12,6 @@
 
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QPainter>
 
 namespace {
 const QString iconFilter = QStringLiteral("Icons (*.ico;*.cur)|*.ico;*.cur");
@@ -225,8 +224,7 @@ bool Editor::openPicture(const QString& path, int mode) {
 void Editor::fillSlots(const QImage& work, int mode) {
     const auto draw = [this, &work](SlotKind kind, QSize scaledTo) {
         ImageSlot& slot = doc.slot(kind);
-        QPainter painter(&slot.image);
-        painter.drawImage(QRect(QPoint(0, 0), scaledTo), work);
+        raster::stretchDraw(slot.image, QRect(QPoint(0, 0), scaledTo), work, work.rect());
         slot.hasPicture = true;
     };
     if (mode == 0) {
