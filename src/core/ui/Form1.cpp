@@ -40,6 +40,7 @@ private:
 };
 } // namespace
 
+// The pictures of the toolbar, the tool buttons and the cursors live in the logic library.
 static void loadResources() {
     Q_INIT_RESOURCE(resources);
 }

@@ -41,7 +41,6 @@ constexpr std::array<Click, toolButtonCount> clicks{
 
 ToolsFrame::ToolsFrame(Editor& editor, QWidget* view, QWidget* frame)
     : QWidget(frame), editor_(editor), view_(view) {
-    Q_INIT_RESOURCE(resources);
     setGeometry(frame->rect());
 
     shSel = new SelectionMarker(this);
