@@ -1,7 +1,7 @@
-#include "core/Conversion.h"
-#include "core/Editor.h"
-#include "core/StartUp.h"
-#include "core/ui/Form1.h"
+#include "convert/Conversion.h"
+#include "editor/Editor.h"
+#include "editor/StartUp.h"
+#include "editor/ui/Form1.h"
 #include "platform/SettingsStore.h"
 #include "platform/qt/QtPrompts.h"
 

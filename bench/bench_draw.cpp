@@ -2,8 +2,8 @@
 // ratio of a tool's time to its baseline is what to watch: a pencil step must stay far below
 // one pass over the image, a flood fill of everything near it.
 #include "ScriptedPrompts.h"
-#include "core/Editor.h"
-#include "core/Raster.h"
+#include "editor/Editor.h"
+#include "model/Raster.h"
 #include "tools/FloodFill.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // against plain writes of the same bytes to the same files. Each benchmark writes 1,000
 // MultiImage icons. The goal is the writer within 1.5x of the plain writes.
 
-#include "core/IconDocument.h"
-#include "core/Raster.h"
+#include "model/IconDocument.h"
+#include "model/Raster.h"
 #include "iconfile/IcoWriter.h"
 
 #include <QFile>

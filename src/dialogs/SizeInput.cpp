@@ -1,6 +1,6 @@
 #include "dialogs/SizeInput.h"
 
-#include "core/IconDocument.h"
+#include "model/IconDocument.h"
 
 #include <QLocale>
 #include <cmath>

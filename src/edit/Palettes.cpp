@@ -1,6 +1,6 @@
 #include "edit/Palettes.h"
 
-#include "core/Raster.h"
+#include "model/Raster.h"
 
 #include <cmath>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "iconfile/IcoDirectory.h"
-#include "platform/AppError.h"
+#include "model/AppError.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "iconfile/IcoWriter.h"
 
-#include "core/IconDocument.h"
-#include "core/Raster.h"
+#include "model/IconDocument.h"
+#include "model/Raster.h"
 #include "iconfile/ModIcoEd.h"
 
 #include <QSaveFile>

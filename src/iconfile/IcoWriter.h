@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Colour.h"
-#include "platform/AppError.h"
+#include "model/Colour.h"
+#include "model/AppError.h"
 
 #include <QByteArray>
 #include <QImage>

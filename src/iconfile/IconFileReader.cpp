@@ -1,6 +1,6 @@
 #include "iconfile/IconFileReader.h"
 
-#include "core/Raster.h"
+#include "model/Raster.h"
 #include "iconfile/FileBytes.h"
 #include "iconfile/IcoDirectory.h"
 #include "iconfile/IcoPages.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Colour.h"
-#include "core/IconDocument.h"
-#include "platform/AppError.h"
+#include "model/Colour.h"
+#include "model/IconDocument.h"
+#include "model/AppError.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,7 +1,7 @@
 #include "iconfile/PictureLoader.h"
 
-#include "core/IconDocument.h"
-#include "core/Raster.h"
+#include "model/IconDocument.h"
+#include "model/Raster.h"
 #include "iconfile/FileBytes.h"
 #include "iconfile/IcoDirectory.h"
 #include "iconfile/IcoPages.h"

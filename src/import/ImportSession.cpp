@@ -1,6 +1,6 @@
 #include "import/ImportSession.h"
 
-#include "core/Raster.h"
+#include "model/Raster.h"
 #include "import/ImportGeometry.h"
 #include "platform/Prompts.h"
 

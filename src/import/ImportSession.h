@@ -1,7 +1,7 @@
 #pragma once
 
 #include "import/ImportRequest.h"
-#include "platform/AppError.h"
+#include "model/AppError.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,6 +1,6 @@
 #include "tools/PixelTools.h"
 
-#include "core/Raster.h"
+#include "model/Raster.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Colour.h"
+#include "model/Colour.h"
 
 #include <QImage>
 #include <QPoint>

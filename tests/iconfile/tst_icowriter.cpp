@@ -1,5 +1,5 @@
-#include "core/IconDocument.h"
-#include "core/Raster.h"
+#include "model/IconDocument.h"
+#include "model/Raster.h"
 #include "iconfile/IcoWriter.h"
 #include "iconfile/ModIcoEd.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Raster.h"
+#include "model/Raster.h"
 
 #include <QImage>
 #include <QList>

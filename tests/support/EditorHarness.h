@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ScriptedPrompts.h"
-#include "core/Editor.h"
-#include "core/Raster.h"
+#include "editor/Editor.h"
+#include "model/Raster.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -6,7 +6,7 @@
 
 #include "IcoFixture.h"
 
-#include "core/Colour.h"
+#include "model/Colour.h"
 
 #include <QFile>
 #include <QImage>

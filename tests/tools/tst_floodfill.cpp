@@ -1,4 +1,4 @@
-#include "core/Raster.h"
+#include "model/Raster.h"
 #include "tools/FloodFill.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "edit/ui/ColoursFrame.h"
 
-#include "core/Editor.h"
-#include "core/Raster.h"
-#include "core/ui/RasterWidget.h"
+#include "editor/Editor.h"
+#include "model/Raster.h"
+#include "editor/ui/RasterWidget.h"
 #include "tools/ui/ToolCursors.h"
 
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 
 #include "import/ImportSession.h"
 #include "import/ui/MDIForm1.h"
-#include "platform/AppError.h"
+#include "model/AppError.h"
 #include "platform/Prompts.h"
 
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #include "tools/ui/PointerStatus.h"
 
-#include "core/Editor.h"
+#include "editor/Editor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "tools/ui/ToolsFrame.h"
 
-#include "core/Editor.h"
-#include "core/Layout.h"
+#include "editor/Editor.h"
+#include "editor/Layout.h"
 #include "tools/ui/ToolCursors.h"
 
 #include <QAction>

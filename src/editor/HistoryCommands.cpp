@@ -1,5 +1,5 @@
 // Undo and Redo: the work image steps through the history and the view follows it.
-#include "core/Editor.h"
+#include "editor/Editor.h"
 
 void Editor::recordState() {
     // The work image has no separate drawing surface: what was drawn is already committed.

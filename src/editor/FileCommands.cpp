@@ -1,12 +1,12 @@
 // The editor's file commands: the toolbar's dispatch, Open, Import, New, Save, Save as, Export.
-#include "core/Editor.h"
+#include "editor/Editor.h"
 
-#include "core/Raster.h"
+#include "model/Raster.h"
 #include "iconfile/IcoWriter.h"
 #include "iconfile/IconFileReader.h"
 #include "iconfile/PictureLoader.h"
 #include "import/ImportRequest.h"
-#include "platform/AppError.h"
+#include "model/AppError.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 

@@ -1,8 +1,8 @@
 // Choosing the left and right colours: the two palettes, the colour dialog, the transparent
 // swatch, and the read-out of the colour under the pointer.
-#include "core/Editor.h"
+#include "editor/Editor.h"
 
-#include "core/Raster.h"
+#include "model/Raster.h"
 #include "platform/Prompts.h"
 
 void Editor::palettePress(const QImage& palette, int button, int x, int y) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ExpandedView.h"
-#include "core/IconDocument.h"
-#include "core/Layout.h"
-#include "core/StartUp.h"
+#include "editor/ExpandedView.h"
+#include "model/IconDocument.h"
+#include "editor/Layout.h"
+#include "editor/StartUp.h"
 #include "edit/ColourState.h"
 #include "edit/History.h"
 #include "edit/Palettes.h"

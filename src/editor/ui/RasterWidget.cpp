@@ -1,4 +1,4 @@
-#include "core/ui/RasterWidget.h"
+#include "editor/ui/RasterWidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>

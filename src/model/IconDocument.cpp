@@ -1,4 +1,4 @@
-#include "core/IconDocument.h"
+#include "model/IconDocument.h"
 
 namespace iconmode {
 ModeRule rule(int iconMode) {

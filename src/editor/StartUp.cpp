@@ -1,4 +1,4 @@
-#include "core/StartUp.h"
+#include "editor/StartUp.h"
 
 std::optional<Message> environmentRefusal(const ScreenFacts& screen) {
     const QString title = applicationTitle + QStringLiteral(" - Error");

@@ -1,6 +1,6 @@
-#include "core/Editor.h"
+#include "editor/Editor.h"
 
-#include "core/Raster.h"
+#include "model/Raster.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 

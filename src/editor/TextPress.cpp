@@ -1,5 +1,5 @@
 // The text tool's press: the text dialog places text at the pressed cell. The pointer handler
 // already calls it in its place; the text tool fills it in.
-#include "core/Editor.h"
+#include "editor/Editor.h"
 
 void Editor::textPress(int, int, int) {}

@@ -1,10 +1,10 @@
 // The expanded view's pointer handlers: they decide which tool a press, a move and a release go
 // to. The area selection and the shapes have their branches here in the order the dispatch
 // needs; their gestures live beside this file.
-#include "core/Editor.h"
+#include "editor/Editor.h"
 
-#include "core/Raster.h"
-#include "platform/AppError.h"
+#include "model/Raster.h"
+#include "model/AppError.h"
 #include "platform/Prompts.h"
 #include "tools/FloodFill.h"
 #include "tools/PixelTools.h"

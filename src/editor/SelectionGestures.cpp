@@ -1,6 +1,6 @@
 // The area selection's gestures: rubber band, capture, and dragging a captured or pasted block.
 // The pointer handlers already call them in their places; the area tool fills them in.
-#include "core/Editor.h"
+#include "editor/Editor.h"
 
 void Editor::beginPasteDrag(int, int) {}
 void Editor::beginBlockDrag(int, int) {}

@@ -1,6 +1,6 @@
 // The tool buttons of the main window: each click resets the tools and the selection, then sets
 // its own flags, marks its button and gives the view its cursor.
-#include "core/Editor.h"
+#include "editor/Editor.h"
 
 void Editor::ResetTools() {
     resetToolState(tools, selection);

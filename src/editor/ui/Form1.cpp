@@ -1,7 +1,7 @@
-#include "core/ui/Form1.h"
+#include "editor/ui/Form1.h"
 
-#include "core/Editor.h"
-#include "core/ui/RasterWidget.h"
+#include "editor/Editor.h"
+#include "editor/ui/RasterWidget.h"
 #include "edit/ui/ColoursFrame.h"
 #include "import/ui/MDIForm1.h"
 #include "tools/ui/PointerStatus.h"

@@ -1,5 +1,5 @@
-#include "core/Conversion.h"
-#include "core/Raster.h"
+#include "convert/Conversion.h"
+#include "model/Raster.h"
 #include "iconfile/IconFileReader.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "EditorHarness.h"
-#include "core/StartUp.h"
+#include "editor/StartUp.h"
 #include "dialogs/SizeInput.h"
 
 #include <QFile>

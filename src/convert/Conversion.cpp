@@ -1,7 +1,7 @@
-#include "core/Conversion.h"
+#include "convert/Conversion.h"
 
-#include "core/IconDocument.h"
-#include "core/Raster.h"
+#include "model/IconDocument.h"
+#include "model/Raster.h"
 #include "iconfile/IcoWriter.h"
 #include "iconfile/IconFileReader.h"
 #include "iconfile/PictureLoader.h"

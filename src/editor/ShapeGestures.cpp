@@ -1,6 +1,6 @@
 // The line, box and ellipse gestures: begin on the press, preview on each move, draw on the
 // release. The pointer handlers already call them in their places; the shape tools fill them in.
-#include "core/Editor.h"
+#include "editor/Editor.h"
 
 void Editor::beginLine(int, int, int) {}
 void Editor::beginBox(int, int, int) {}

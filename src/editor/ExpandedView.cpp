@@ -1,6 +1,6 @@
-#include "core/ExpandedView.h"
+#include "editor/ExpandedView.h"
 
-#include "core/Raster.h"
+#include "model/Raster.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "core/Layout.h"
+#include "editor/Layout.h"
 
 #include <algorithm>
 

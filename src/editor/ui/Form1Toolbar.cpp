@@ -1,6 +1,6 @@
 // The main window's toolbar and the keys of its commands.
-#include "core/Editor.h"
-#include "core/ui/Form1.h"
+#include "editor/Editor.h"
+#include "editor/ui/Form1.h"
 
 #include <QAction>
 #include <QApplication>

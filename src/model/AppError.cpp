@@ -1,4 +1,4 @@
-#include "platform/AppError.h"
+#include "model/AppError.h"
 
 #include <QDir>
 #include <QFileInfo>
