@@ -1,5 +1,7 @@
 #include "iconfile/IcoDirectory.h"
 
+#include "iconfile/ModIcoEd.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -176,33 +178,6 @@ PngExtent pngExtent(QByteArrayView stream) {
     return extent;
 }
 
-// Writes into a buffer sized beforehand.
-class Writer {
-public:
-    explicit Writer(char* at) : at_(at) {}
-    void u8(quint32 value) { *at_++ = char(value & 0xFF); }
-    void u16(quint32 value) {
-        u8(value);
-        u8(value >> 8);
-    }
-    void u32(quint32 value) {
-        u16(value & 0xFFFF);
-        u16(value >> 16);
-    }
-    void bytes(QByteArrayView from) {
-        std::memcpy(at_, from.data(), std::size_t(from.size()));
-        at_ += from.size();
-    }
-    void zeros(qint64 count) {
-        std::memset(at_, 0, std::size_t(count));
-        at_ += count;
-    }
-    uchar* position() const { return reinterpret_cast<uchar*>(at_); }
-
-private:
-    char* at_;
-};
-
 // What the rebuilt file holds of one entry.
 struct RebuiltBlock {
     qint64 bytes = 0;
@@ -222,10 +197,10 @@ RebuiltBlock planBlock(QByteArrayView file, const IcoEntry& entry) {
     return block;
 }
 
-void writePngBlock(Writer& out, QByteArrayView stream, const PngExtent& extent) {
-    out.bytes(stream.first(extent.bytes));
+void appendPngBlock(QByteArray& out, QByteArrayView stream, const PngExtent& extent) {
+    out.append(stream.first(extent.bytes));
     if (!extent.ended)
-        out.bytes(QByteArrayView(pngEndChunk.data(), qsizetype(pngEndChunk.size())));
+        out.append(QByteArrayView(pngEndChunk.data(), qsizetype(pngEndChunk.size())));
 }
 
 // Decoders read 16-bit pixels as 5-5-5; moving green down a bit keeps the colour.
@@ -243,29 +218,28 @@ void convert565Rows(uchar* rows, const IcoEntry& entry) {
     }
 }
 
-void writeBmpBlock(Writer& out, QByteArrayView block, const IcoEntry& entry) {
+void appendBmpBlock(QByteArray& out, QByteArrayView block, const IcoEntry& entry) {
     const int height = entry.size.height();
-    out.u32(infoHeaderBytes);
-    out.u32(quint32(entry.size.width()));
-    out.u32(quint32(height * 2));
-    out.u16(1);
-    out.u16(quint32(entry.bitCount));
-    out.u32(compressionNone);
-    out.u32(quint32(height * (entry.colourRowBytes + entry.maskRowBytes)));
-    out.zeros(16); // resolution, colours used, colours important
+    ModIcoEd::BitmapInfoHeader info;
+    info.biWidth = entry.size.width();
+    info.biHeight = 2 * height;
+    info.biBitCount = std::uint16_t(entry.bitCount);
+    info.biCompression = compressionNone;
+    info.biSizeImage = std::uint32_t(height * (entry.colourRowBytes + entry.maskRowBytes));
+    info.appendTo(out);
 
     if (entry.bitCount <= 8) {
         const int fullPalette = 1 << entry.bitCount;
-        out.bytes(block.sliced(entry.paletteOffset, qsizetype(entry.paletteColours) * 4));
-        out.zeros(qint64(fullPalette - entry.paletteColours) * 4);
+        out.append(block.sliced(entry.paletteOffset, qsizetype(entry.paletteColours) * 4));
+        out.append(qsizetype(fullPalette - entry.paletteColours) * 4, '\0');
     }
-    uchar* const colourRows = out.position();
-    out.bytes(block.sliced(entry.colourRowsOffset, qsizetype(height) * entry.colourRowBytes));
+    const qsizetype colourRows = out.size();
+    out.append(block.sliced(entry.colourRowsOffset, qsizetype(height) * entry.colourRowBytes));
     if (entry.rgb565)
-        convert565Rows(colourRows, entry);
-    out.bytes(
+        convert565Rows(reinterpret_cast<uchar*>(out.data()) + colourRows, entry);
+    out.append(
         block.sliced(entry.maskRowsOffset, qsizetype(entry.maskRowsPresent) * entry.maskRowBytes));
-    out.zeros(qint64(height - entry.maskRowsPresent) * entry.maskRowBytes);
+    out.append(qsizetype(height - entry.maskRowsPresent) * entry.maskRowBytes, '\0');
 }
 
 } // namespace
@@ -293,29 +267,30 @@ QByteArray rebuild(QByteArrayView file, const std::vector<const IcoEntry*>& entr
         total += blocks.back().bytes;
     }
 
-    QByteArray rebuilt(qsizetype(total), Qt::Uninitialized);
-    Writer out(rebuilt.data());
-    out.u16(0);
-    out.u16(iconType);
-    out.u16(quint32(entries.size()));
+    QByteArray rebuilt;
+    rebuilt.reserve(qsizetype(total));
+    ModIcoEd::IconDirectory directory;
+    directory.resourceType = iconType;
+    directory.imageCount = std::uint16_t(entries.size());
+    directory.appendTo(rebuilt);
     qint64 offset = headerBytes + qint64(entries.size()) * recordBytes;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const IcoEntry& entry = *entries[i];
-        out.u8(quint32(entry.size.width() % largestSide));
-        out.u8(quint32(entry.size.height() % largestSide));
-        out.u16(0); // colour count, reserved
-        out.u16(1); // planes
-        out.u16(quint32(entry.format == EntryFormat::Png ? 32 : entry.bitCount));
-        out.u32(quint32(blocks[i].bytes));
-        out.u32(quint32(offset));
+        ModIcoEd::IconDirectoryEntry record;
+        record.width = std::uint8_t(entry.size.width() % largestSide);
+        record.height = std::uint8_t(entry.size.height() % largestSide);
+        record.bitCount = std::uint16_t(entry.format == EntryFormat::Png ? 32 : entry.bitCount);
+        record.bytesInBlock = std::uint32_t(blocks[i].bytes);
+        record.blockOffset = std::uint32_t(offset);
+        record.appendTo(rebuilt);
         offset += blocks[i].bytes;
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const IcoEntry& entry = *entries[i];
         if (entry.format == EntryFormat::Png)
-            writePngBlock(out, file.sliced(entry.blockOffset), blocks[i].png);
+            appendPngBlock(rebuilt, file.sliced(entry.blockOffset), blocks[i].png);
         else
-            writeBmpBlock(out, file.sliced(entry.blockOffset, entry.blockBytes), entry);
+            appendBmpBlock(rebuilt, file.sliced(entry.blockOffset, entry.blockBytes), entry);
     }
     return rebuilt;
 }

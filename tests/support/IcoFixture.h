@@ -4,6 +4,8 @@
 // pixels it expects. Only what the tests need: uncompressed BMP entries at 1 to 32 bits with an
 // AND mask, and PNG entries written by Qt.
 
+#include "iconfile/ModIcoEd.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -158,17 +160,15 @@ inline QByteArray bmpBlock(const Entry& entry) {
     const int maskRow = paddedRowBytes(width);
 
     QByteArray block;
-    appendU32(block, quint32(entry.headerBytes));
-    appendU32(block, quint32(width));
-    appendU32(block, quint32(height * 2));
-    appendU16(block, 1);
-    appendU16(block, quint32(bits));
-    appendU32(block, bitFields ? 3 : 0);
-    appendU32(block, quint32(height * (colourRow + maskRow)));
-    appendU32(block, 0);
-    appendU32(block, 0);
-    appendU32(block, entry.compactPalette ? quint32(storedColours) : 0);
-    appendU32(block, 0);
+    ModIcoEd::BitmapInfoHeader info;
+    info.biSize = std::uint32_t(entry.headerBytes);
+    info.biWidth = width;
+    info.biHeight = height * 2;
+    info.biBitCount = std::uint16_t(bits);
+    info.biCompression = bitFields ? 3 : 0;
+    info.biSizeImage = std::uint32_t(height * (colourRow + maskRow));
+    info.biClrUsed = entry.compactPalette ? std::uint32_t(storedColours) : 0;
+    info.appendTo(block);
     // The bit fields follow a 40-byte header and are the first fields of the later ones.
     if (bitFields) {
         appendU32(block, 0xF800);
@@ -254,19 +254,21 @@ inline QByteArray iconFile(const std::vector<Entry>& entries, int type = 1) {
     for (const Entry& entry : entries)
         blocks.push_back(entry.encoding == Encoding::Png ? pngBlock(entry) : bmpBlock(entry));
     QByteArray file;
-    appendU16(file, 0);
-    appendU16(file, quint32(type));
-    appendU16(file, quint32(entries.size()));
+    ModIcoEd::IconDirectory directory;
+    directory.resourceType = std::uint16_t(type);
+    directory.imageCount = std::uint16_t(entries.size());
+    directory.appendTo(file);
     qsizetype offset = recordAt(int(entries.size()));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const QImage& image = entries[i].image;
-        file.append(char(image.width() % 256));
-        file.append(char(image.height() % 256));
-        file.append(2, '\0');
-        appendU16(file, type == 2 ? 0 : 1); // a cursor keeps its hot spot here
-        appendU16(file, type == 2 ? 0 : quint32(entries[i].bits));
-        appendU32(file, quint32(blocks[i].size()));
-        appendU32(file, quint32(offset));
+        ModIcoEd::IconDirectoryEntry record;
+        record.width = std::uint8_t(image.width() % 256);
+        record.height = std::uint8_t(image.height() % 256);
+        record.planes = type == 2 ? 0 : 1; // a cursor keeps its hot spot here
+        record.bitCount = type == 2 ? 0 : std::uint16_t(entries[i].bits);
+        record.bytesInBlock = std::uint32_t(blocks[i].size());
+        record.blockOffset = std::uint32_t(offset);
+        record.appendTo(file);
         offset += blocks[i].size();
     }
     for (const QByteArray& block : blocks)

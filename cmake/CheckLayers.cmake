@@ -1,0 +1,40 @@
+# Fails the build when a source includes a layer above its own, or when the editor's logic
+# includes a widget header. Run as: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
+#
+# Layers from the bottom: a file may include its own layer and the layers below it.
+set(layers model platform iconfile import tools edit dialogs convert editor)
+
+file(GLOB_RECURSE sources "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+set(faults "")
+foreach(source ${sources})
+    file(RELATIVE_PATH relative "${SOURCE_DIR}" "${source}")
+    string(REGEX MATCH "^[^/]+" folder "${relative}")
+    list(FIND layers "${folder}" rank)
+    if(rank EQUAL -1)
+        list(APPEND faults "${relative}: folder '${folder}' is not a layer")
+        continue()
+    endif()
+    # Widgets (ui/ folders and the Qt implementations of the platform) may include anything.
+    if(relative MATCHES "/(ui|qt)/")
+        continue()
+    endif()
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line ${includes})
+        if(line MATCHES "[<\"]QtWidgets/")
+            list(APPEND faults "${relative}: logic includes a widget header: ${line}")
+        elseif(line MATCHES "\"([^/\"]+)/[^\"]*\"")
+            set(target "${CMAKE_MATCH_1}")
+            list(FIND layers "${target}" targetRank)
+            if(line MATCHES "\"[^\"]*/(ui|qt)/")
+                list(APPEND faults "${relative}: logic includes a widget: ${line}")
+            elseif(targetRank GREATER rank)
+                list(APPEND faults "${relative}: ${folder} includes the higher layer ${target}: ${line}")
+            endif()
+        endif()
+    endforeach()
+endforeach()
+
+if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "Layer check failed:\n  ${text}")
+endif()
