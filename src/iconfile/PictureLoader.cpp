@@ -1,10 +1,10 @@
 #include "iconfile/PictureLoader.h"
 
-#include "model/IconDocument.h"
-#include "model/Raster.h"
 #include "iconfile/FileBytes.h"
 #include "iconfile/IcoDirectory.h"
 #include "iconfile/IcoPages.h"
+#include "model/IconDocument.h"
+#include "model/Raster.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,6 +2,7 @@
 #include "IcoFixture.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -162,7 +163,12 @@ private slots:
 
         EditorHarness f;
         f.prompts.openChoices.push_back(FileChoice{file, 0});
+        const int paintsBefore = f.editor.workspace.paintDownCount;
+        QSignalSpy notifications(&f.editor, &Editor::changed);
         f.editor.openFile(0);
+        // One repaint of the view, and the window hears of it once.
+        QCOMPARE(f.editor.workspace.paintDownCount - paintsBefore, 1);
+        QCOMPARE(notifications.size(), 1);
         QTEST(f.prompts.texts(), "messages");
         QCOMPARE(f.editor.workspace.doc.imageCountLabel,
                  QStringLiteral("# Images: %1").arg(sizes.size()));

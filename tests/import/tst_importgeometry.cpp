@@ -1,5 +1,5 @@
-#include "model/Raster.h"
 #include "import/ImportGeometry.h"
+#include "model/Raster.h"
 
 #include <QTest>
 
