@@ -78,6 +78,7 @@ Spans boxCells(QPoint a, QPoint b, bool filled) {
     const int top = std::min(a.y(), b.y());
     const int bottom = std::max(a.y(), b.y());
     Spans spans;
+    spans.reserve(std::size_t(bottom - top + 1) * (filled ? 1 : 2));
     for (int y = top; y <= bottom; ++y) {
         if (filled || y == top || y == bottom || right - left < 2) {
             spans.push_back({y, left, right});
@@ -99,6 +100,7 @@ Spans ellipseCells(QPoint centre, int width, int height, bool filled) {
     };
 
     Spans spans;
+    spans.reserve(std::size_t(2 * maxY + 1) * (filled ? 1 : 2));
     for (int dy = -maxY; dy <= maxY; ++dy) {
         const int y = centre.y() + dy;
         const int outer = halfAt(dy);
