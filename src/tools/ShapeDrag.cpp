@@ -1,5 +1,8 @@
 #include "tools/ShapeDrag.h"
 
+#include "tools/PixelTools.h"
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace shapes {
@@ -61,6 +64,27 @@ Spans dragCells(const Drag& drag, int cellSize) {
     }
     }
     return {};
+}
+
+std::vector<QRect> viewRects(const Spans& spans, int cellSize, QSize image) {
+    std::vector<QRect> rects;
+    for (const Span& span : spans) {
+        if (span.y < 0 || span.y >= image.height())
+            continue;
+        const int left = std::max(span.left, 0);
+        const int right = std::min(span.right, image.width() - 1);
+        if (left > right)
+            continue;
+        if (cellSize <= 1) {
+            const QRect first = pixeltools::cellViewRect({left, span.y}, cellSize, image);
+            const QRect last = pixeltools::cellViewRect({right, span.y}, cellSize, image);
+            rects.push_back(first | last);
+            continue;
+        }
+        for (int x = left; x <= right; ++x)
+            rects.push_back(pixeltools::cellViewRect({x, span.y}, cellSize, image));
+    }
+    return rects;
 }
 
 } // namespace shapes

@@ -5,6 +5,8 @@
 #include <QLine>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
+#include <vector>
 
 // A line, box or ellipse being dragged in the expanded view: where its preview lies and which
 // cells it paints. The preview and the release both ask here, so the preview shows exactly the
@@ -31,5 +33,9 @@ QLine line2(const Drag& drag, int cellSize);
 QRect shape1(const Drag& drag, int cellSize);
 // The cells the release paints. An ellipse narrower than one cell (w = 0) has none.
 Spans dragCells(const Drag& drag, int cellSize);
+
+// The view pixels that show the cells lying on an image of the given size: the interior of each
+// cell, so the grid stays visible (at cellSize 1, the pixels the stretch gives each run).
+std::vector<QRect> viewRects(const Spans& spans, int cellSize, QSize image);
 
 } // namespace shapes

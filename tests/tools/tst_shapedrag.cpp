@@ -124,6 +124,23 @@ private slots:
         QCOMPARE(shapes::line2({Tool::Line, false, {15, 15}, {95, 22}, true}, 10),
                  QLine(15, 15, 95, 12));
     }
+
+    void viewRectsShowTheCellsOnTheImage_data() {
+        QTest::addColumn<int>("cellSize");
+        QTest::addColumn<QList<QRect>>("rects");
+        // A 3 x 2 image; the run covers cells -1 .. 3 of row 1, and row 2 lies off the image.
+        QTest::newRow("grid: each cell's interior")
+            << 10 << QList<QRect>{QRect(1, 11, 9, 9), QRect(11, 11, 9, 9), QRect(21, 11, 9, 9)};
+        // Without a grid the view is 4 x 3 pixels: image column 2 shows on view columns 2 and 3,
+        // image row 1 on view row 2.
+        QTest::newRow("no grid: the run at once") << 1 << QList<QRect>{QRect(0, 2, 4, 1)};
+    }
+    void viewRectsShowTheCellsOnTheImage() {
+        QFETCH(int, cellSize);
+        const shapes::Spans spans{{1, -1, 3}, {2, 0, 2}};
+        const std::vector<QRect> rects = shapes::viewRects(spans, cellSize, {3, 2});
+        QTEST(QList<QRect>(rects.begin(), rects.end()), "rects");
+    }
 };
 
 QTEST_GUILESS_MAIN(ShapeDragTest)
