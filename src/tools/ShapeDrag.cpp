@@ -1,7 +1,5 @@
 #include "tools/ShapeDrag.h"
 
-#include "tools/PixelTools.h"
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -9,35 +7,31 @@ namespace shapes {
 
 namespace {
 // Lines and boxes snap in cells, where a 45-degree line or a square must come out exact.
-QPoint snappedEndCell(const Drag& drag, int cellSize) {
-    const QPoint from = cellOfView(drag.start, cellSize);
-    const QPoint to = cellOfView(drag.pointer, cellSize);
+QPoint snappedEndCell(const Drag& drag, const ViewMapping& mapping) {
+    const QPoint from = mapping.cellFloor(drag.start);
+    const QPoint to = mapping.cellFloor(drag.pointer);
     if (!drag.square)
         return to;
     return drag.tool == Tool::Line ? snapTo45Degrees(from, to) : snapToSquare(from, to);
 }
 
 // With the snap, the pointer moved by the snap's offset in cells, so the outline follows it.
-QPoint snappedPointer(const Drag& drag, int cellSize) {
+QPoint snappedPointer(const Drag& drag, const ViewMapping& mapping) {
     if (!drag.square)
         return drag.pointer;
     if (drag.tool == Tool::Ellipse)
         return snapToSquare(drag.start, drag.pointer);
-    const QPoint offset = snappedEndCell(drag, cellSize) - cellOfView(drag.pointer, cellSize);
-    return drag.pointer + offset * cellSize;
+    const QPoint offset = snappedEndCell(drag, mapping) - mapping.cellFloor(drag.pointer);
+    return drag.pointer + offset * mapping.cellSize;
 }
 } // namespace
 
-QPoint cellOfView(QPoint view, int cellSize) {
-    return {view.x() / cellSize, view.y() / cellSize};
+QLine line2(const Drag& drag, const ViewMapping& mapping) {
+    return {drag.start, snappedPointer(drag, mapping)};
 }
 
-QLine line2(const Drag& drag, int cellSize) {
-    return {drag.start, snappedPointer(drag, cellSize)};
-}
-
-QRect shape1(const Drag& drag, int cellSize) {
-    const QPoint p = snappedPointer(drag, cellSize);
+QRect shape1(const Drag& drag, const ViewMapping& mapping) {
+    const QPoint p = snappedPointer(drag, mapping);
     const QPoint s = drag.start;
     if (drag.tool == Tool::Ellipse) {
         const int width = std::abs(2 * s.x() - 2 * p.x());
@@ -48,43 +42,57 @@ QRect shape1(const Drag& drag, int cellSize) {
             std::abs(s.y() - p.y())};
 }
 
-Spans dragCells(const Drag& drag, int cellSize) {
-    const QPoint from = cellOfView(drag.start, cellSize);
+Spans dragCells(const Drag& drag, const ViewMapping& mapping) {
+    const QPoint from = mapping.cellFloor(drag.start);
     switch (drag.tool) {
     case Tool::Line:
-        return lineCells(from, snappedEndCell(drag, cellSize));
+        return lineCells(from, snappedEndCell(drag, mapping));
     case Tool::Box:
-        return boxCells(from, snappedEndCell(drag, cellSize), drag.filled);
+        return boxCells(from, snappedEndCell(drag, mapping), drag.filled);
     case Tool::Ellipse: {
-        const QRect box = shape1(drag, cellSize);
-        const int w = box.width() / cellSize;
+        const QRect box = shape1(drag, mapping);
+        const int w = box.width() / mapping.cellSize;
         if (w == 0)
             return {};
-        return ellipseCells(from, w, box.height() / cellSize, drag.filled);
+        return ellipseCells(from, w, box.height() / mapping.cellSize, drag.filled);
     }
     }
     return {};
 }
 
-std::vector<QRect> viewRects(const Spans& spans, int cellSize, QSize image) {
-    std::vector<QRect> rects;
+namespace {
+// The part of each run that lies on the image, and the callback for each.
+template <typename Each> void forEachRunOnImage(const Spans& spans, QSize image, Each&& each) {
     for (const Span& span : spans) {
         if (span.y < 0 || span.y >= image.height())
             continue;
         const int left = std::max(span.left, 0);
         const int right = std::min(span.right, image.width() - 1);
-        if (left > right)
-            continue;
-        if (cellSize <= 1) {
-            const QRect first = pixeltools::cellViewRect({left, span.y}, cellSize, image);
-            const QRect last = pixeltools::cellViewRect({right, span.y}, cellSize, image);
-            rects.push_back(first | last);
-            continue;
+        if (left <= right)
+            each(span.y, left, right);
+    }
+}
+} // namespace
+
+std::vector<QRect> viewRects(const Spans& spans, const ViewMapping& mapping) {
+    std::vector<QRect> rects;
+    forEachRunOnImage(spans, mapping.image, [&](int y, int left, int right) {
+        if (mapping.cellSize <= 1) {
+            rects.push_back(mapping.viewRect(QRect(QPoint(left, y), QPoint(right, y))));
+            return;
         }
         for (int x = left; x <= right; ++x)
-            rects.push_back(pixeltools::cellViewRect({x, span.y}, cellSize, image));
-    }
+            rects.push_back(mapping.viewRect(QPoint(x, y)));
+    });
     return rects;
+}
+
+QRect viewBounds(const Spans& spans, const ViewMapping& mapping) {
+    QRect cells;
+    forEachRunOnImage(spans, mapping.image, [&](int y, int left, int right) {
+        cells |= QRect(QPoint(left, y), QPoint(right, y));
+    });
+    return mapping.viewRect(cells);
 }
 
 } // namespace shapes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ViewMapping.h"
 #include "tools/Shapes.h"
 
 #include <QLine>
@@ -23,19 +24,18 @@ struct Drag {
     bool square = false; // Shift held: lines at multiples of 45 degrees, squares and circles
 };
 
-// The image cell of a view position: truncated toward zero, as the release takes it.
-QPoint cellOfView(QPoint view, int cellSize);
-
 // The preview line Line2, from the press to the pointer (or its snapped end), in view pixels.
-QLine line2(const Drag& drag, int cellSize);
+QLine line2(const Drag& drag, const ViewMapping& mapping);
 // The preview shape Shape1 in view pixels. A box runs from the press to the pointer; an ellipse
 // is centred on the press, with the pointer on its bounding box.
-QRect shape1(const Drag& drag, int cellSize);
+QRect shape1(const Drag& drag, const ViewMapping& mapping);
 // The cells the release paints. An ellipse narrower than one cell (w = 0) has none.
-Spans dragCells(const Drag& drag, int cellSize);
+Spans dragCells(const Drag& drag, const ViewMapping& mapping);
 
-// The view pixels that show the cells lying on an image of the given size: the interior of each
-// cell, so the grid stays visible (at cellSize 1, the pixels the stretch gives each run).
-std::vector<QRect> viewRects(const Spans& spans, int cellSize, QSize image);
+// The view pixels that show the cells lying on the image: the interior of each cell, so the grid
+// stays visible (at cellSize 1, the pixels the stretch gives each run).
+std::vector<QRect> viewRects(const Spans& spans, const ViewMapping& mapping);
+// The view pixels that viewRects covers, as one rectangle.
+QRect viewBounds(const Spans& spans, const ViewMapping& mapping);
 
 } // namespace shapes

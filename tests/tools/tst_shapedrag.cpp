@@ -22,6 +22,8 @@ QStringList picture(const shapes::Spans& spans, QSize frame) {
     }
     return rows;
 }
+// cellSize 10 over an image larger than any drag here.
+const ViewMapping grid10{10, {40, 40}};
 } // namespace
 
 Q_DECLARE_METATYPE(Tool)
@@ -87,7 +89,7 @@ private slots:
         QFETCH(QStringList, cells);
         const Drag drag{tool, filled, start, pointer, square};
         const QSize frame(int(cells.front().size()), int(cells.size()));
-        QCOMPARE(picture(shapes::dragCells(drag, 10), frame), cells);
+        QCOMPARE(picture(shapes::dragCells(drag, grid10), frame), cells);
     }
 
     void previewGeometry_data() {
@@ -115,13 +117,13 @@ private slots:
         QFETCH(Tool, tool);
         QFETCH(QPoint, pointer);
         QFETCH(bool, square);
-        QTEST(shapes::shape1({tool, false, {105, 105}, pointer, square}, 10), "shape1");
+        QTEST(shapes::shape1({tool, false, {105, 105}, pointer, square}, grid10), "shape1");
     }
 
     void line2FollowsTheSnap() {
-        QCOMPARE(shapes::line2({Tool::Line, false, {15, 15}, {95, 22}, false}, 10),
+        QCOMPARE(shapes::line2({Tool::Line, false, {15, 15}, {95, 22}, false}, grid10),
                  QLine(15, 15, 95, 22));
-        QCOMPARE(shapes::line2({Tool::Line, false, {15, 15}, {95, 22}, true}, 10),
+        QCOMPARE(shapes::line2({Tool::Line, false, {15, 15}, {95, 22}, true}, grid10),
                  QLine(15, 15, 95, 12));
     }
 
@@ -138,8 +140,13 @@ private slots:
     void viewRectsShowTheCellsOnTheImage() {
         QFETCH(int, cellSize);
         const shapes::Spans spans{{1, -1, 3}, {2, 0, 2}};
-        const std::vector<QRect> rects = shapes::viewRects(spans, cellSize, {3, 2});
+        const ViewMapping mapping{cellSize, {3, 2}};
+        const std::vector<QRect> rects = shapes::viewRects(spans, mapping);
         QTEST(QList<QRect>(rects.begin(), rects.end()), "rects");
+        QRect bounds;
+        for (const QRect& rect : rects)
+            bounds |= rect;
+        QCOMPARE(shapes::viewBounds(spans, mapping), bounds);
     }
 };
 
