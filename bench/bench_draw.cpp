@@ -66,6 +66,26 @@ void BM_PencilStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PencilStep);
 
+// A move of a filled ellipse's preview over the largest image at cellSize 10: the cells of the
+// new preview, nothing of the view's raster. Compare with the whole repaint below.
+void BM_FilledEllipsePreviewMove_230_CellSize10(benchmark::State& state) {
+    StartedEditor s;
+    s.editor.chooseMode(iconmode::listIndex(IconMode::AnySize));
+    s.prompts.sizes.push_back(largest);
+    s.editor.optAnyDoubleClick();
+    s.editor.workspace.doc.cellSize = 10;
+    s.editor.workspace.view.resize({largest.width() * 10 + 1, largest.height() * 10 + 1});
+    s.editor.cmdFillCircleDraw_Click();
+    s.editor.picContainer_MouseDown(1, 0, 1155, 1155);
+    int i = 0;
+    for (auto _ : state) {
+        const int x = (i++ & 1) ? 2295 : 2285;
+        s.editor.picContainer_MouseMove(1, 0, x, 2295);
+    }
+    s.editor.picContainer_MouseUp(1, 0, 2295, 2295);
+}
+BENCHMARK(BM_FilledEllipsePreviewMove_230_CellSize10);
+
 void BM_PaintDown_230_CellSize10(benchmark::State& state) {
     StartedEditor s;
     s.editor.chooseMode(iconmode::listIndex(IconMode::AnySize));

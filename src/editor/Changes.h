@@ -23,6 +23,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(ChangeFlags)
 struct Changes {
     ChangeFlags flags;
     QRect viewRect; // with Change::Pixels: the view pixels that changed
+    // With Change::Overlay: the view pixels whose overlay changed; null for the whole view.
+    QRect overlayRect;
 
     bool has(Change change) const { return flags.testFlag(change); }
     bool empty() const { return !flags; }
@@ -34,12 +36,23 @@ class ChangeLog {
 public:
     std::function<void(const Changes&)> publish;
 
-    void add(ChangeFlags flags) { pending_.flags |= flags; }
+    void add(ChangeFlags flags) {
+        pending_.flags |= flags;
+        if (flags.testFlag(Change::Overlay))
+            wholeOverlay_ = true;
+    }
     void addPixels(const QRect& viewRect) {
         if (viewRect.isEmpty())
             return;
         pending_.flags |= Change::Pixels;
         pending_.viewRect |= viewRect;
+    }
+    // Only these view pixels of the overlay changed.
+    void addOverlay(const QRect& viewRect) {
+        if (viewRect.isEmpty())
+            return;
+        pending_.flags |= Change::Overlay;
+        pending_.overlayRect |= viewRect;
     }
 
     template <typename Handler> auto run(Handler&& handler) {
@@ -61,12 +74,16 @@ private:
     void flush() {
         if (pending_.empty())
             return;
-        const Changes changes = pending_;
+        Changes changes = pending_;
+        if (wholeOverlay_)
+            changes.overlayRect = {};
         pending_ = {};
+        wholeOverlay_ = false;
         if (publish)
             publish(changes);
     }
 
     Changes pending_;
+    bool wholeOverlay_ = false;
     int depth_ = 0;
 };

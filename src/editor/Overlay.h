@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/Colour.h"
+#include "tools/Shapes.h"
 
+#include <QLine>
 #include <QPoint>
 #include <QRect>
 #include <optional>
@@ -10,9 +12,14 @@
 // What the view shows above its raster without changing any of its pixels: the shape previews
 // (Line2, Shape1) and the area selection's marching rectangle (shRect).
 struct Overlay {
-    // The cells the release of a shape would paint, in `previewColour`.
-    std::vector<QPoint> previewCells;
+    // The cells the release of a shape would paint, in `previewColour`. Each is drawn as a whole
+    // cell, so the preview's outline is cellSize view pixels wide at every fit.
+    shapes::Spans previewCells;
     Colour previewColour;
+    // The geometry of the shown preview, in view pixels: the line Line2, or the box Shape1 (an
+    // ellipse's bounding box).
+    std::optional<QLine> Line2;
+    std::optional<QRect> Shape1;
     // The marching rectangle in view coordinates, while it is shown; `marchPhase` offsets its
     // dashes.
     std::optional<QRect> shRect;

@@ -7,7 +7,6 @@
 #include "editor/Workspace.h"
 #include "model/AppError.h"
 #include "model/Raster.h"
-#include "platform/Messages.h"
 #include "tools/FloodFill.h"
 #include "tools/PixelTools.h"
 
@@ -55,13 +54,15 @@ void PointerTools::picContainer_MouseDown(int button, int, int x, int y) {
     } else if (flags.ellipseToolOn || flags.filledEllipseToolOn) {
         beginEllipse(button, x, y);
     } else if (flags.paintToolOn) {
-        // Nothing is painted until the pointer moves.
+        // The press paints the cell under the pointer, so that a click sets one pixel; the
+        // moves join on from it.
         gesture.strokeActive = true;
         gesture.strokeCell.reset();
+        pencilStep(button, x, y);
     }
 }
 
-void PointerTools::picContainer_MouseMove(int button, int, int x, int y) {
+void PointerTools::picContainer_MouseMove(int button, int shift, int x, int y) {
     if (gesture.selectionDone && overlay.strictlyInsideShRect({x, y}))
         setViewCursor(ToolCursor::picHand);
     else if (viewCursor == ToolCursor::picHand)
@@ -89,16 +90,16 @@ void PointerTools::picContainer_MouseMove(int button, int, int x, int y) {
     if (flags.pickerOn || flags.floodToolOn)
         return;
     if (gesture.lineDragActive)
-        linePreview(button, x, y);
+        linePreview(button, shift, x, y);
     else if ((flags.rectToolOn || flags.filledRectToolOn) && gesture.boxDragActive)
-        boxPreview(button, x, y);
+        boxPreview(button, shift, x, y);
     else if ((flags.ellipseToolOn || flags.filledEllipseToolOn) && gesture.ellipseDragActive)
-        ellipsePreview(button, x, y);
+        ellipsePreview(button, shift, x, y);
     else if (flags.paintToolOn && gesture.strokeActive)
         pencilStep(button, x, y);
 }
 
-void PointerTools::picContainer_MouseUp(int button, int, int x, int y) {
+void PointerTools::picContainer_MouseUp(int button, int shift, int x, int y) {
     try {
         if (button == 2 && flags.selectToolOn)
             return;
@@ -118,22 +119,22 @@ void PointerTools::picContainer_MouseUp(int button, int, int x, int y) {
             return;
         }
         if (flags.lineToolOn) {
-            finishLine(button, x, y);
+            finishLine(button, shift, x, y);
         } else if (flags.rectToolOn || flags.filledRectToolOn) {
-            finishBox(button, x, y);
+            finishBox(button, shift, x, y);
         } else if (flags.ellipseToolOn || flags.filledEllipseToolOn) {
-            finishEllipse(button, x, y);
+            finishEllipse(button, shift, x, y);
         } else {
             if (flags.paintToolOn)
                 endStroke();
             else
                 workspace_.copyWorkImageToSlot();
         }
-    } catch (const AppError& error) {
-        // The release ends where it failed; only a half-drawn ellipse preview is taken away.
+    } catch (const AppError&) {
+        // The release ends where it failed, without a message; only a half-drawn ellipse
+        // preview is taken away.
         if (gesture.ellipseDragActive)
             abandonEllipse();
-        messages_.inform(error.message(), MessageIcon::Critical);
     }
 }
 

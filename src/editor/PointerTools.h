@@ -2,6 +2,7 @@
 
 #include "editor/Changes.h"
 #include "editor/Overlay.h"
+#include "tools/ShapeDrag.h"
 #include "tools/ToolState.h"
 
 #include <QString>
@@ -75,17 +76,24 @@ private:
     void dropPastedBlock(int x, int y);
     void dropSelectedBlock(int x, int y);
     void finishRubberBand(int x, int y);
-    // The branches of the line and shape tools (ShapeGestures.cpp).
+    // The branches of the line and shape tools (ShapeGestures.cpp). Shift held snaps the shape.
     void beginLine(int button, int x, int y);
     void beginBox(int button, int x, int y);
     void beginEllipse(int button, int x, int y);
-    void linePreview(int button, int x, int y);
-    void boxPreview(int button, int x, int y);
-    void ellipsePreview(int button, int x, int y);
-    void finishLine(int button, int x, int y);
-    void finishBox(int button, int x, int y);
-    void finishEllipse(int button, int x, int y);
+    void linePreview(int button, int shift, int x, int y);
+    void boxPreview(int button, int shift, int x, int y);
+    void ellipsePreview(int button, int shift, int x, int y);
+    void finishLine(int button, int shift, int x, int y);
+    void finishBox(int button, int shift, int x, int y);
+    void finishEllipse(int button, int shift, int x, int y);
     void abandonEllipse();
+    void beginShapeDrag(bool& dragActive, int x, int y);
+    shapes::Drag shapeDrag(int shift, int x, int y) const;
+    void showShapePreview(const shapes::Drag& drag, int button);
+    void hideShapePreview();
+    // Paints the drag's cells in the colour of `button` and commits them. False when it has no
+    // cells (a zero-width ellipse): then nothing is painted and no state recorded.
+    bool paintShape(const shapes::Drag& drag, int button);
     // The text tool's press (TextPress.cpp).
     void textPress(int button, int x, int y);
 

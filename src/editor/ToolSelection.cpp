@@ -22,10 +22,7 @@ void PointerTools::endGesture() {
     if (gesture.strokeActive)
         endStroke();
     gesture.lineDragActive = gesture.boxDragActive = gesture.ellipseDragActive = false;
-    if (!overlay.previewCells.empty()) {
-        overlay.previewCells.clear();
-        log_.add(Change::Overlay);
-    }
+    hideShapePreview();
 }
 
 void PointerTools::slotSwitched() {

@@ -62,6 +62,9 @@ struct GestureState {
     bool boxDragActive = false;
     bool ellipseDragActive = false;
     bool selectionDone = false;
+    // The view position of the press that began a line, box or ellipse drag.
+    int dragStartX = 0;
+    int dragStartY = 0;
     Colour strokeColor; // the colour of the stroke's latest move
     // The cell painted by the stroke's latest move: the next move joins on from it.
     std::optional<QPoint> strokeCell;

@@ -15,14 +15,32 @@ Q_DECLARE_METATYPE(Click)
 class PointerTest : public QObject {
     Q_OBJECT
 private slots:
-    void pressAndReleaseWithoutMovePaintNothing() {
+    // A click paints the cell under the pointer at once; on a grid line it paints nothing. Either
+    // way the release closes the stroke as one state.
+    void clickSetsOnePixel_data() {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<QStringList>("pixels");
+        QTest::newRow("inside a cell") << QPoint(25, 15) << QStringList{"....", "..#.", "...."};
+        QTest::newRow("on a grid line") << QPoint(20, 15) << QStringList{"....", "....", "...."};
+        QTest::newRow("on a grid crossing")
+            << QPoint(20, 10) << QStringList{"....", "....", "...."};
+    }
+    void clickSetsOnePixel() {
+        QFETCH(QPoint, pointer);
         EditorHarness h;
-        const QImage before = h.editor.workspace.doc.workImage.copy();
-        h.press(15, 15);
-        h.release(15, 15);
-        QCOMPARE(h.editor.workspace.doc.workImage, before);
-        // The release still closes the stroke as one state.
+        h.press(pointer.x(), pointer.y());
+        h.release(pointer.x(), pointer.y());
+        QTEST(h.corner(4, 3, colours::black), "pixels");
         QCOMPARE(h.editor.workspace.history.undoList.size(), std::size_t(2));
+        QCOMPARE(h.slotAt(SlotKind::Large, 2, 1), h.pixel(2, 1));
+    }
+
+    void strokeJoinsOnFromThePressedCell() {
+        EditorHarness h;
+        h.press(15, 15);
+        h.move(45, 15);
+        h.release(45, 15);
+        QCOMPARE(h.corner(6, 2, colours::black), (QStringList{"......", ".####."}));
     }
 
     // A move paints the cell whose interior holds the pointer; grid lines and the area off the

@@ -4,6 +4,7 @@
 #include "editor/Editor.h"
 #include "editor/ui/RasterWidget.h"
 #include "import/ui/MDIForm1.h"
+#include "tools/ShapeDrag.h"
 #include "tools/ui/PointerStatus.h"
 #include "tools/ui/ToolsFrame.h"
 
@@ -178,7 +179,8 @@ void Form1::showChanges(const Changes& changes) {
     if (changes.has(Change::Pixels))
         showViewChange(changes.viewRect);
     if (changes.has(Change::Overlay))
-        picContainer->update();
+        picContainer->update(changes.overlayRect.isNull() ? picContainer->rect()
+                                                          : changes.overlayRect);
     if (changes.has(Change::Slots)) {
         picReal->refresh();
         for (RasterWidget* widget : {picReal16, picReal32, PicRealAny})
@@ -217,8 +219,9 @@ void Form1::syncFromEditor() {
 void Form1::paintOverlay(QPainter& painter) const {
     const Overlay& overlay = editor_.pointer.overlay;
     const ViewMapping mapping = editor_.workspace.mapping();
-    for (const QPoint& cell : overlay.previewCells)
-        painter.fillRect(mapping.viewRect(cell), overlay.previewColour.toQColor());
+    const QColor preview = overlay.previewColour.toQColor();
+    for (const QRect& rect : shapes::viewRects(overlay.previewCells, mapping))
+        painter.fillRect(rect, preview);
     if (overlay.shRect) {
         QPen pen(Qt::black, 1, Qt::DashLine);
         pen.setDashOffset(overlay.marchPhase);
