@@ -1,0 +1,103 @@
+#include "dialogs/TextEditing.h"
+#include "dialogs/ui/Form4.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+const Colour grey = Colour::fromRgb(192, 192, 192);
+const Colour green = Colour::fromRgb(0, 128, 0);
+
+QFont chosenFont() {
+    QFont font(QStringLiteral("DejaVu Serif"), 14);
+    font.setBold(true);
+    font.setItalic(true);
+    font.setUnderline(true);
+    font.setStrikeOut(true);
+    return font;
+}
+} // namespace
+
+class TextEditingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fontAnswer_data() {
+        QTest::addColumn<FontAnswer>("answer");
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("chosen") << FontAnswer(chosenFont()) << chosenFont() << QString();
+        QTest::newRow("cancelled, silently") << FontAnswer(errors::make(errors::cancelled))
+                                             << TextEditing::defaultFont() << QString();
+        QTest::newRow("failed") << FontAnswer(errors::make(errors::outOfMemory))
+                                << TextEditing::defaultFont()
+                                << QStringLiteral("Error # 7 - Out of memory");
+    }
+    void fontAnswer() {
+        QFETCH(FontAnswer, answer);
+        TextEditing editing;
+        editing.colour = green;
+        const std::optional<QString> shown = takeFontAnswer(editing, answer);
+        QTEST(editing.font, "font");
+        QTEST(shown.value_or(QString()), "message");
+        QCOMPARE(editing.colour, green);
+        QCOMPARE(editing.text, QStringLiteral("Text"));
+    }
+
+    void colourAnswer_data() {
+        QTest::addColumn<std::optional<Colour>>("answer");
+        QTest::addColumn<Colour>("colour");
+        QTest::newRow("chosen") << std::optional<Colour>(green) << green;
+        QTest::newRow("cancelled") << std::optional<Colour>() << colours::black;
+        QTest::newRow("transparent is moved off")
+            << std::optional<Colour>(grey) << Colour::fromRgb(192, 193, 192);
+    }
+    void colourAnswer() {
+        QFETCH(std::optional<Colour>, answer);
+        TextEditing editing;
+        takeColourAnswer(editing, answer, grey);
+        QTEST(editing.colour, "colour");
+    }
+
+    // Typing replaces the selected text; Return is OK, Escape is Cancel.
+    void form4Keys_data() {
+        QTest::addColumn<int>("closingKey");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    }
+    void form4Keys() {
+        QFETCH(int, closingKey);
+        Form4 form;
+        TextEditing editing;
+        editing.font = chosenFont();
+        editing.colour = green;
+        form.load(editing);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* text1 = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        QVERIFY(text1);
+        QCOMPARE(text1->selectedText(), QStringLiteral("Text"));
+        QCOMPARE(text1->font(), chosenFont());
+        QCOMPARE(text1->palette().color(QPalette::Text), green.toQColor());
+        QTest::keyClicks(text1, QStringLiteral("2x"));
+        QTest::keyClick(text1, Qt::Key(closingKey));
+        QTEST(form.result(), "result");
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.text(), QStringLiteral("2x"));
+    }
+
+    void form4ButtonsReportTheirClicks() {
+        Form4 form;
+        QSignalSpy font(&form, &Form4::cmdFontClicked);
+        QSignalSpy colour(&form, &Form4::cmdColourClicked);
+        form.findChild<QPushButton*>(QStringLiteral("cmdFont"))->click();
+        form.findChild<QPushButton*>(QStringLiteral("cmdColour"))->click();
+        QCOMPARE(font.count(), 1);
+        QCOMPARE(colour.count(), 1);
+    }
+};
+
+QTEST_MAIN(TextEditingTest)
+#include "tst_textediting.moc"
