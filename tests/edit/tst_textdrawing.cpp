@@ -1,27 +1,12 @@
+#include "TestFonts.h"
 #include "edit/TextDrawing.h"
 #include "model/Raster.h"
 
-#include <QFontDatabase>
 #include <QTest>
 
 namespace {
 const Colour paper = Colour::fromRgb(240, 240, 240);
 const Colour red = Colour::fromRgb(255, 0, 0);
-// U+2588: in DejaVu Sans Mono the full block fills its cell, the whole line box of the font.
-const QString fullBlock = QStringLiteral("\u2588");
-
-// Loaded from its file, so the test draws with this face whatever the desktop would substitute.
-QFont dejaVuMono(double points) {
-    static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(
-            QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QString() : families.front();
-    }();
-    QFont font(family);
-    font.setPointSizeF(points);
-    return font;
-}
 
 QImage checkerboard(QSize size) {
     QImage image = raster::filled(size, paper);
@@ -65,8 +50,8 @@ private slots:
                  "DejaVu Sans Mono (package fonts-dejavu-core) is needed");
     }
 
-    // 8 points at 96 dpi are 11 pixels: DejaVu Sans Mono's line box is then 7 wide and 13 high
-    // (ascent 10, descent 3). At a raster's default 72 dpi it would be 8 pixels and smaller.
+    // 8 points at 96 dpi are 11 pixels, which gives the full block's 7 x 13 box. At a raster's
+    // default 72 dpi it would be 8 pixels and smaller.
     void lineBoxSitsAtThePressedCell_data() {
         QTest::addColumn<QSize>("image");
         QTest::addColumn<QPoint>("cell");

@@ -1,6 +1,6 @@
 #include "dialogs/ui/Form4.h"
 
-#include "dialogs/TextEditing.h"
+#include "platform/TextEditing.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

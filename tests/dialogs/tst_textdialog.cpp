@@ -1,4 +1,5 @@
-#include "dialogs/TextEditing.h"
+#include "ScriptedPrompts.h"
+#include "dialogs/TextDialog.h"
 #include "dialogs/ui/Form4.h"
 
 #include <QLineEdit>
@@ -20,32 +21,37 @@ QFont chosenFont() {
 }
 } // namespace
 
-class TextEditingTest : public QObject {
+class TextDialogTest : public QObject {
     Q_OBJECT
 private slots:
-    void fontAnswer_data() {
+    // "Change Font": the dialog opens on Text1's font; only a chosen font changes it, and only a
+    // failure other than a cancel is shown.
+    void changeFont_data() {
         QTest::addColumn<FontAnswer>("answer");
         QTest::addColumn<QFont>("font");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("chosen") << FontAnswer(chosenFont()) << chosenFont() << QString();
-        QTest::newRow("cancelled, silently") << FontAnswer(errors::make(errors::cancelled))
-                                             << TextEditing::defaultFont() << QString();
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("chosen") << FontAnswer(chosenFont()) << chosenFont() << QStringList();
+        QTest::newRow("cancelled") << FontAnswer(errors::make(errors::cancelled))
+                                   << TextEditing::defaultFont() << QStringList();
         QTest::newRow("failed") << FontAnswer(errors::make(errors::outOfMemory))
                                 << TextEditing::defaultFont()
-                                << QStringLiteral("Error # 7 - Out of memory");
+                                << QStringList{QStringLiteral("Error # 7 - Out of memory")};
     }
-    void fontAnswer() {
+    void changeFont() {
         QFETCH(FontAnswer, answer);
+        ScriptedPrompts prompts;
+        prompts.fonts.push_back(answer);
         TextEditing editing;
         editing.colour = green;
-        const std::optional<QString> shown = takeFontAnswer(editing, answer);
+        changeTextFont(editing, prompts, prompts);
+        QCOMPARE(prompts.fontPresets, std::vector<QFont>{TextEditing::defaultFont()});
         QTEST(editing.font, "font");
-        QTEST(shown.value_or(QString()), "message");
+        QTEST(prompts.texts(), "shown");
         QCOMPARE(editing.colour, green);
         QCOMPARE(editing.text, QStringLiteral("Text"));
     }
 
-    void colourAnswer_data() {
+    void changeColour_data() {
         QTest::addColumn<std::optional<Colour>>("answer");
         QTest::addColumn<Colour>("colour");
         QTest::newRow("chosen") << std::optional<Colour>(green) << green;
@@ -53,10 +59,13 @@ private slots:
         QTest::newRow("transparent is moved off")
             << std::optional<Colour>(grey) << Colour::fromRgb(192, 193, 192);
     }
-    void colourAnswer() {
+    void changeColour() {
         QFETCH(std::optional<Colour>, answer);
+        ScriptedPrompts prompts;
+        prompts.colours.push_back(answer);
         TextEditing editing;
-        takeColourAnswer(editing, answer, grey);
+        changeTextColour(editing, prompts, grey);
+        QCOMPARE(prompts.colourPresets, std::vector<Colour>{colours::black});
         QTEST(editing.colour, "colour");
     }
 
@@ -99,5 +108,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TextEditingTest)
-#include "tst_textediting.moc"
+QTEST_MAIN(TextDialogTest)
+#include "tst_textdialog.moc"

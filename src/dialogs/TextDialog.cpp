@@ -1,6 +1,18 @@
-#include "dialogs/TextEditing.h"
+#include "dialogs/TextDialog.h"
 
 #include "edit/ColourState.h"
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
+
+void changeTextFont(TextEditing& editing, Dialogs& dialogs, Messages& messages) {
+    if (const std::optional<QString> failure =
+            takeFontAnswer(editing, dialogs.chooseFont(editing.font)))
+        messages.inform(*failure);
+}
+
+void changeTextColour(TextEditing& editing, Dialogs& dialogs, Colour transparent) {
+    takeColourAnswer(editing, dialogs.chooseColour(editing.colour), transparent);
+}
 
 std::optional<QString> takeFontAnswer(TextEditing& editing, const FontAnswer& answer) {
     if (const auto* font = std::get_if<QFont>(&answer)) {
