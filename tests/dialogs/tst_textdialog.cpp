@@ -97,14 +97,28 @@ private slots:
         QCOMPARE(form.text(), QStringLiteral("2x"));
     }
 
+    // The buttons beside the text only report their clicks; the new face is shown in Text1,
+    // which takes the keys again.
     void form4ButtonsReportTheirClicks() {
         Form4 form;
+        form.load(TextEditing{});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
         QSignalSpy font(&form, &Form4::cmdFontClicked);
         QSignalSpy colour(&form, &Form4::cmdColourClicked);
-        form.findChild<QPushButton*>(QStringLiteral("cmdFont"))->click();
-        form.findChild<QPushButton*>(QStringLiteral("cmdColour"))->click();
+        auto* cmdFont = form.findChild<QPushButton*>(QStringLiteral("cmdFont"));
+        auto* cmdColour = form.findChild<QPushButton*>(QStringLiteral("cmdColour"));
+        QTest::mouseClick(cmdFont, Qt::LeftButton);
+        QTest::mouseClick(cmdColour, Qt::LeftButton);
         QCOMPARE(font.count(), 1);
         QCOMPARE(colour.count(), 1);
+        QCOMPARE(form.focusWidget(), cmdColour);
+        form.showFace(chosenFont(), green);
+        auto* text1 = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        QCOMPARE(form.focusWidget(), text1);
+        QTest::keyClicks(text1, QStringLiteral("!"));
+        QCOMPARE(form.text(), QStringLiteral("Text!"));
+        QCOMPARE(text1->font(), chosenFont());
     }
 };
 

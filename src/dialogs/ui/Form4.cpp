@@ -56,7 +56,6 @@ void Form4::load(const TextEditing& editing) {
     Text1->setText(editing.text);
     showFace(editing.font, editing.colour);
     Text1->selectAll();
-    Text1->setFocus();
 }
 
 void Form4::showFace(const QFont& font, Colour colour) {
@@ -66,6 +65,8 @@ void Form4::showFace(const QFont& font, Colour colour) {
     Text1->setPalette(palette);
     cmdColour->setIcon(swatch(colour));
     adjustSize();
+    // Back to the text after a font or colour dialog, so that typing goes on there.
+    Text1->setFocus();
 }
 
 QString Form4::text() const {
