@@ -2,12 +2,14 @@
 
 #include "editor/Changes.h"
 #include "editor/Overlay.h"
+#include "platform/TextEditing.h"
 #include "tools/ShapeDrag.h"
 #include "tools/ToolState.h"
 
 #include <QString>
 
 struct ColourState;
+class Dialogs;
 class Messages;
 class Workspace;
 
@@ -15,7 +17,8 @@ class Workspace;
 // progress, the previews above the view, and the press, move and release that drive them.
 class PointerTools {
 public:
-    PointerTools(Workspace& workspace, ColourState& colours, Messages& messages, ChangeLog& log);
+    PointerTools(Workspace& workspace, ColourState& colours, Messages& messages, Dialogs& dialogs,
+                 ChangeLog& log);
 
     ToolFlags flags;
     GestureState gesture;
@@ -25,6 +28,11 @@ public:
     ToolButtonFaces toolButtons;
     ToolCursor viewCursor = ToolCursor::picPencil;
     QString lblMsePos;
+    // The text tool: the image cell of the last text press, and the text dialog's text, font
+    // and colour, which carry over from one use to the next.
+    int textX = 0;
+    int textY = 0;
+    TextEditing text;
 
     // Tool buttons (ToolSelection.cpp).
     void cmdPaint_Click();
@@ -100,5 +108,6 @@ private:
     Workspace& workspace_;
     ColourState& colours_;
     Messages& messages_;
+    Dialogs& dialogs_;
     ChangeLog& log_;
 };

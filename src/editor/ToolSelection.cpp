@@ -6,8 +6,8 @@
 #include "editor/Workspace.h"
 
 PointerTools::PointerTools(Workspace& workspace, ColourState& colours, Messages& messages,
-                           ChangeLog& log)
-    : workspace_(workspace), colours_(colours), messages_(messages), log_(log) {}
+                           Dialogs& dialogs, ChangeLog& log)
+    : workspace_(workspace), colours_(colours), messages_(messages), dialogs_(dialogs), log_(log) {}
 
 void PointerTools::ResetTools() {
     flags = {};

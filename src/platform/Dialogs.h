@@ -1,14 +1,15 @@
 #pragma once
 
 #include "model/Colour.h"
+#include "platform/TextEditing.h"
 
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-// The modal dialogs the logic opens: files, colours and the custom size. Each returns
-// std::nullopt when the user cancels.
+// The modal dialogs the logic opens: files, colours, fonts, the custom size and the text. Each
+// returns std::nullopt when the user cancels, unless it says otherwise.
 
 struct FileDialogRequest {
     QString title;
@@ -34,4 +35,10 @@ public:
     // The size dialog frm_size, opened with the current custom size; nullopt when closed
     // without OK.
     virtual std::optional<QSize> customSize(QSize current) = 0;
+    // The font dialog with its effects, preset to `preset`: the chosen font (name, size, bold,
+    // italic, underline, strikethrough), or the error that ended it.
+    virtual FontAnswer chooseFont(const QFont& preset) = 0;
+    // The text dialog Form4 over `editing`. What the user types and chooses stays in `editing`
+    // however the dialog closes; a colour chosen there is moved off `transparent`. True for OK.
+    virtual bool editText(TextEditing& editing, Colour transparent) = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/TextDialog.h"
 #include "import/ImportPicker.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
@@ -24,6 +25,18 @@ public:
     std::vector<Colour> colourPresets;
     std::deque<std::optional<ImportResult>> imports;
     std::vector<ImportRequest> importRequests;
+    std::deque<FontAnswer> fonts;
+    std::vector<QFont> fontPresets;
+    // One use of the text dialog: its buttons run the dialog's own logic against the fonts and
+    // colours above, in this order, then the typed text replaces Text1's and OK or Cancel closes.
+    struct TextDialogUse {
+        std::optional<QString> typed;
+        bool ok = true;
+        bool changeFont = false;
+        bool changeColour = false;
+    };
+    std::deque<TextDialogUse> textUses;
+    std::vector<TextEditing> textPresets; // what Text1 showed as each use began
 
     Answer message(const Message& message) override {
         messages.push_back(message);
@@ -47,6 +60,23 @@ public:
     }
     std::optional<QSize> customSize(QSize) override {
         return sizes.empty() ? std::nullopt : take(sizes);
+    }
+    FontAnswer chooseFont(const QFont& preset) override {
+        fontPresets.push_back(preset);
+        return fonts.empty() ? FontAnswer(errors::make(errors::cancelled)) : take(fonts);
+    }
+    bool editText(TextEditing& editing, Colour transparent) override {
+        textPresets.push_back(editing);
+        if (textUses.empty())
+            return false;
+        const TextDialogUse use = take(textUses);
+        if (use.changeFont)
+            changeTextFont(editing, *this, *this);
+        if (use.changeColour)
+            changeTextColour(editing, *this, transparent);
+        if (use.typed)
+            editing.text = *use.typed;
+        return use.ok;
     }
 
     std::optional<ImportResult> importArea(const ImportRequest& request) override {

@@ -1,5 +1,6 @@
 #include "editor/ui/Form1.h"
 
+#include "dialogs/ui/Form4.h"
 #include "edit/ui/ColoursFrame.h"
 #include "editor/Editor.h"
 #include "editor/ui/RasterWidget.h"
@@ -100,6 +101,8 @@ Form1::Form1(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(edi
     connect(&editor_, &Editor::closeSecondaryWindows, this, [this] {
         for (MDIForm1* importWindow : findChildren<MDIForm1*>())
             importWindow->close();
+        for (Form4* textDialog : findChildren<Form4*>())
+            textDialog->reject();
     });
     resize(layout::designClient);
     syncFromEditor();
