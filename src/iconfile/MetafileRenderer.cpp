@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -113,6 +114,8 @@ double pixelsDown(const Device& d, const wmfDC* dc, double length) {
 QColor qColour(const wmfRGB& rgb) {
     return QColor(rgb.r, rgb.g, rgb.b);
 }
+
+constexpr int opaqueBackground = 2; // the background mode OPAQUE
 
 // The binary raster operations of the pen (R2_BLACK = 1 ... R2_WHITE = 16); R2_NOP draws nothing.
 constexpr int nothingDrawn = 11;
@@ -273,7 +276,6 @@ bool prepare(wmfAPI* api, const wmfDC* dc, bool filled) {
     QPainter& painter = d.painter;
     painter.setPen(pen(d, dc));
     QBrush fill = filled ? brush(api, dc) : QBrush(Qt::NoBrush);
-    constexpr int opaqueBackground = 2;
     if (fill.style() > Qt::SolidPattern && fill.style() < Qt::LinearGradientPattern &&
         dc->bgmode == opaqueBackground)
         painter.setBackground(qColour(dc->bgcolor));
@@ -502,8 +504,55 @@ void bmpDraw(wmfAPI* api, wmfBMP_Draw_t* draw) {
     d.painter.drawImage(QRectF(at, size), picture);
 }
 
+// A bitmap that the player's decoder can read without running past its buffer or looping over
+// rows that are not there: a known header, a sane size and, uncompressed, all of its rows.
+bool plausibleBitmap(const wmfBMP_Read_t* read) {
+    constexpr qint64 largestBitmapPixels = qint64(4096) * 4096;
+    const auto* bytes = read->buffer;
+    const qint64 length = read->length;
+    if (bytes == nullptr || length < 12)
+        return false;
+    const quint32 headerSize = qFromLittleEndian<quint32>(bytes);
+    qint64 width = 0;
+    qint64 height = 0;
+    int bits = 0;
+    quint32 compression = 0;
+    qint64 colours = 0;
+    int bytesPerColour = 4;
+    if (headerSize == 12) { // BITMAPCOREHEADER
+        width = qFromLittleEndian<quint16>(bytes + 4);
+        height = qFromLittleEndian<quint16>(bytes + 6);
+        bits = qFromLittleEndian<quint16>(bytes + 10);
+        bytesPerColour = 3;
+    } else if (headerSize >= 40 && length >= 40) {
+        width = qFromLittleEndian<qint32>(bytes + 4);
+        height = std::abs(qint64(qFromLittleEndian<qint32>(bytes + 8)));
+        bits = qFromLittleEndian<quint16>(bytes + 14);
+        compression = qFromLittleEndian<quint32>(bytes + 16);
+        colours = qFromLittleEndian<quint32>(bytes + 32);
+    } else {
+        return false;
+    }
+    if (width <= 0 || height <= 0 || width * height > largestBitmapPixels)
+        return false;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return false;
+    if (bits <= 8 && (colours == 0 || colours > (qint64(1) << bits)))
+        colours = qint64(1) << bits;
+    if (bits > 8)
+        colours = 0;
+    constexpr quint32 uncompressed = 0;
+    constexpr quint32 bitFields = 3;
+    if (compression != uncompressed && compression != bitFields)
+        return compression <= 2; // run-length encoded: the decoder stops at the buffer's end
+    const qint64 masks = compression == bitFields && headerSize == 40 ? 12 : 0;
+    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+    return headerSize + masks + colours * bytesPerColour + rowBytes * height <= length;
+}
+
 void bmpRead(wmfAPI* api, wmfBMP_Read_t* read) {
-    wmf_ipa_bmp_read(api, read);
+    if (plausibleBitmap(read))
+        wmf_ipa_bmp_read(api, read);
 }
 void bmpFree(wmfAPI* api, wmfBMP* bmp) {
     wmf_ipa_bmp_free(api, bmp);
@@ -516,17 +565,25 @@ void drawText(wmfAPI* api, wmfDrawText_t* text) {
         return;
     const wmfFont* f = dc->font;
     QFont font(QString::fromLatin1(f->lfFaceName != nullptr ? f->lfFaceName : ""));
-    font.setPixelSize(std::max(1, int(std::lround(pixelsDown(d, dc, text->font_height)))));
+    // Letters far taller than the picture show nothing more of themselves.
+    const double height = std::min(pixelsDown(d, dc, text->font_height),
+                                   4.0 * std::max(d.image.width(), d.image.height()));
+    font.setPixelSize(std::max(1, int(std::lround(height))));
     font.setWeight(f->lfWeight >= 600 ? QFont::Bold : QFont::Normal);
     font.setItalic(f->lfItalic != 0);
     font.setUnderline(f->lfUnderline != 0);
     font.setStrikeOut(f->lfStrikeOut != 0);
+    // Blended edges would leave colours near the transparent key around every letter.
+    font.setStyleStrategy(QFont::NoAntialias);
     d.painter.save();
     d.painter.setClipRegion(d.clip);
     d.painter.setClipping(d.clipped);
     d.painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     d.painter.setFont(font);
     d.painter.setPen(qColour(dc->textcolor));
+    d.painter.setBackground(qColour(dc->bgcolor));
+    d.painter.setBackgroundMode(dc->bgmode == opaqueBackground ? Qt::OpaqueMode
+                                                               : Qt::TransparentMode);
     d.painter.translate(toPixel(d, dc, text->pt));
     d.painter.rotate(-f->lfEscapement / 10.0);
     d.painter.drawText(QPointF(0, 0), QString::fromLatin1(text->str));

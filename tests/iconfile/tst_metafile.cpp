@@ -92,6 +92,38 @@ private slots:
         }
     }
 
+    // The other kinds of record at the places where a logo puts them. Text needs the GUI
+    // application this test runs in.
+    void rendersALogo() {
+        const auto result = renderMetafile(
+            wmffixture::logo().placeable(QRect(0, 0, 2000, 1500), 1000), transparentKey);
+        QVERIFY(std::holds_alternative<QImage>(result));
+        const QImage& image = std::get<QImage>(result);
+        QCOMPARE(image.size(), QSize(192, 144));
+        // Logical units to pixels: 96 dots per 1000 units.
+        const auto at = [&](int x, int y) {
+            return raster::at(image, x * 96 / 1000, y * 96 / 1000);
+        };
+        const Colour yellow = Colour::fromRgb(250, 220, 0);
+        QCOMPARE(at(60, 60), transparentKey);  // outside the rounded corner
+        QCOMPARE(at(50, 750), colours::black); // the frame's pen
+        QCOMPARE(at(400, 400), yellow);        // beside the pie, in the frame
+        QCOMPARE(at(800, 400), wmffixture::red);
+        QCOMPARE(at(400, 700), yellow);                      // below the pie: a quarter only
+        QCOMPARE(at(250, 1175), Colour::fromRgb(0, 0, 255)); // the bitmap's top-left tile
+        QCOMPARE(at(450, 1325), Colour::fromRgb(0, 255, 0)); // its bottom-right tile
+        const auto count = [&](QRect logical, Colour colour) {
+            int n = 0;
+            for (int y = logical.top() * 96 / 1000; y <= logical.bottom() * 96 / 1000; ++y)
+                for (int x = logical.left() * 96 / 1000; x <= logical.right() * 96 / 1000; ++x)
+                    n += raster::at(image, x, y) == colour;
+            return n;
+        };
+        QVERIFY(count(QRect(1450, 350, 200, 150), wmffixture::blue) > 5);  // hatch lines
+        QVERIFY(count(QRect(700, 1150, 500, 200), wmffixture::blue) > 30); // "Logo"
+        QCOMPARE(count(QRect(0, 0, 2000, 1500), Colour::fromRgb(20, 160, 40)) >= 150, true);
+    }
+
     void sizesFollowTheHeaders_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QSize>("size"); // empty: refused with error 481
@@ -174,5 +206,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(MetafileTest)
+QTEST_MAIN(MetafileTest)
 #include "tst_metafile.moc"

@@ -6,6 +6,7 @@
 #include "model/Colour.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QtEndian>
@@ -42,6 +43,60 @@ public:
         record(0x0324, words);
     }
 
+    void roundRect(QRect r, QSize corner) {
+        record(0x061C,
+               {corner.height(), corner.width(), r.bottom() + 1, r.right() + 1, r.top(), r.left()});
+    }
+    // A pie of the ellipse in `r`, counter-clockwise from the ray through `from` to that
+    // through `to`.
+    void pie(QRect r, QPoint from, QPoint to) {
+        record(0x081A, {to.y(), to.x(), from.y(), from.x(), r.bottom() + 1, r.right() + 1, r.top(),
+                        r.left()});
+    }
+    // Bold text of `height` logical units in `face`, its baseline starting at `at`.
+    void text(const QByteArray& face, int height, Colour colour, QPoint at, QByteArray line) {
+        QByteArray font;
+        for (int v : {-height, 0, 0, 0, 700})
+            appendWord(font, quint16(v));
+        font.append(8, '\0').append(face.left(31)).append(32 - face.left(31).size(), '\0');
+        recordBytes(0x02FB, font);
+        select(objects_++);
+        record(0x0209, {int(colour.value() & 0xFFFF), int(colour.value() >> 16)});
+        record(0x012E, {24}); // TA_BASELINE
+        QByteArray words;
+        appendWord(words, quint16(line.size()));
+        if (line.size() % 2 != 0)
+            line.append('\0');
+        words.append(line);
+        appendWord(words, quint16(at.y()));
+        appendWord(words, quint16(at.x()));
+        recordBytes(0x0521, words);
+    }
+    // A 24-bit picture stretched over `target`, its rows stored bottom-up as in any DIB.
+    void stretchDib(const QImage& picture, QRect target) {
+        QByteArray bytes;
+        appendDoubleWord(bytes, 0x00CC0020); // SRCCOPY
+        for (int v : {0, picture.height(), picture.width(), 0, 0, target.height(), target.width(),
+                      target.top(), target.left()})
+            appendWord(bytes, quint16(v));
+        appendDoubleWord(bytes, 40);
+        appendDoubleWord(bytes, quint32(picture.width()));
+        appendDoubleWord(bytes, quint32(picture.height()));
+        appendWord(bytes, 1);
+        appendWord(bytes, 24);
+        bytes.append(24, '\0');
+        for (int y = picture.height() - 1; y >= 0; --y) {
+            qsizetype row = bytes.size();
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb rgb = picture.pixel(x, y);
+                bytes.append(char(qBlue(rgb))).append(char(qGreen(rgb))).append(char(qRed(rgb)));
+            }
+            while ((bytes.size() - row) % 4 != 0)
+                bytes.append('\0');
+        }
+        recordBytes(0x0F43, bytes);
+    }
+
     void record(quint16 function, std::initializer_list<int> words) {
         record(function, std::vector<int>(words));
     }
@@ -51,6 +106,16 @@ public:
         appendWord(records_, function);
         for (int w : words)
             appendWord(records_, quint16(w));
+        largestRecord_ = std::max(largestRecord_, size);
+    }
+
+    void recordBytes(quint16 function, QByteArray payload) {
+        if (payload.size() % 2 != 0)
+            payload.append('\0');
+        const quint32 size = quint32(3 + payload.size() / 2);
+        appendDoubleWord(records_, size);
+        appendWord(records_, function);
+        records_.append(payload);
         largestRecord_ = std::max(largestRecord_, size);
     }
 
@@ -119,6 +184,33 @@ inline Metafile rectangleAndEllipse() {
     m.rectangle(QRect(QPoint(4, 4), QPoint(27, 19)));
     m.select(m.brush(blue));
     m.ellipse(QRect(QPoint(36, 4), QPoint(59, 27)));
+    return m;
+}
+
+// Most kinds of record a logo uses, on a 2000 x 1500 window: rounded frame, pie, hatched
+// polygon, lines, text and a bitmap.
+inline Metafile logo() {
+    Metafile m;
+    m.mapMode(8); // MM_ANISOTROPIC
+    m.windowOrg(0, 0);
+    m.windowExt(2000, 1500);
+    m.select(m.pen(0, 30, colours::black));
+    m.select(m.brush(Colour::fromRgb(250, 220, 0)));
+    m.roundRect(QRect(50, 50, 1900, 1400), QSize(300, 300));
+    m.select(m.brush(red));
+    m.pie(QRect(300, 200, 700, 700), QPoint(1000, 550), QPoint(650, 200));
+    m.select(m.brush(blue, 2)); // BS_HATCHED, HS_HORIZONTAL
+    m.polygon({{1100, 200}, {1800, 400}, {1500, 900}});
+    m.select(m.pen(0, 10, Colour::fromRgb(20, 160, 40)));
+    m.record(0x0214, {1000, 100});  // MoveTo
+    m.record(0x0213, {1000, 1900}); // LineTo
+    m.text("Arial", 200, blue, QPoint(700, 1350), "Logo");
+    QImage tiles(2, 2, QImage::Format_RGB32);
+    tiles.setPixel(0, 0, qRgb(0, 0, 255));
+    tiles.setPixel(1, 0, qRgb(255, 255, 255));
+    tiles.setPixel(0, 1, qRgb(255, 0, 0));
+    tiles.setPixel(1, 1, qRgb(0, 255, 0));
+    m.stretchDib(tiles, QRect(150, 1100, 400, 300));
     return m;
 }
 
