@@ -1,6 +1,7 @@
 #include "ReaderChecks.h"
 #include "WmfFixture.h"
 
+#include "iconfile/MetafileGdi.h"
 #include "iconfile/MetafileHeader.h"
 #include "iconfile/MetafileRenderer.h"
 #include "iconfile/PictureLoader.h"
@@ -184,6 +185,40 @@ private slots:
         const auto result = loadPicture(files_.write(bytes, QStringLiteral("wmf")), transparentKey);
         QVERIFY(std::holds_alternative<AppError>(result));
         QCOMPARE(std::get<AppError>(result).number, errors::invalidPicture);
+    }
+
+    // Damaged bitmap records made the player's decoder loop for minutes over rows that are not
+    // there; only bitmaps that hold what their header promises reach it.
+    void checksBitmapsBeforeTheyAreDecoded_data() {
+        QTest::addColumn<QByteArray>("bitmap");
+        QTest::addColumn<bool>("plausible");
+        const auto dib = [](qint32 width, qint32 height, int bits, quint32 compression,
+                            qsizetype pixelBytes) {
+            QByteArray bytes(40, '\0');
+            qToLittleEndian<quint32>(40, bytes.data());
+            qToLittleEndian<qint32>(width, bytes.data() + 4);
+            qToLittleEndian<qint32>(height, bytes.data() + 8);
+            qToLittleEndian<quint16>(1, bytes.data() + 12);
+            qToLittleEndian<quint16>(quint16(bits), bytes.data() + 14);
+            qToLittleEndian<quint32>(compression, bytes.data() + 16);
+            return bytes + QByteArray(pixelBytes, '\x7f');
+        };
+        QTest::newRow("2 x 2 at 24 bits") << dib(2, 2, 24, 0, 16) << true;
+        QTest::newRow("top-down") << dib(2, -2, 24, 0, 16) << true;
+        QTest::newRow("8 bits with its palette") << dib(3, 1, 8, 0, 1024 + 4) << true;
+        QTest::newRow("a row missing") << dib(2, 2, 24, 0, 8) << false;
+        QTest::newRow("palette missing") << dib(3, 1, 8, 0, 4) << false;
+        QTest::newRow("60000 x 60000 in 16 bytes") << dib(60000, 60000, 24, 0, 16) << false;
+        QTest::newRow("no rows") << dib(2, 0, 24, 0, 16) << false;
+        QTest::newRow("3 bits") << dib(2, 2, 3, 0, 16) << false;
+        QTest::newRow("unknown compression") << dib(2, 2, 24, 9, 16) << false;
+        QTest::newRow("header cut") << dib(2, 2, 24, 0, 0).left(20) << false;
+    }
+    void checksBitmapsBeforeTheyAreDecoded() {
+        QFETCH(QByteArray, bitmap);
+        QTEST(wmf::plausibleBitmap(reinterpret_cast<const unsigned char*>(bitmap.constData()),
+                                   bitmap.size()),
+              "plausible");
     }
 
     // The loader takes a metafile by its name and, under another name, by its header.
