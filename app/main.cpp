@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <cstdio>
 
 namespace {
 ScreenFacts primaryScreen() {
@@ -49,7 +50,16 @@ int runEditor(int argc, char** argv) {
 }
 
 int runHeadless(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The conversion shows nothing, but a metafile's text needs fonts and so a GUI application;
+    // the offscreen platform gives one without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Its errors go to stderr as one line of its own: the platform's notes about the desktop
+    // session would only add noise there.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    QGuiApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     QTextStream out(stdout);

@@ -3,10 +3,13 @@
 #include "iconfile/FileBytes.h"
 #include "iconfile/IcoDirectory.h"
 #include "iconfile/IcoPages.h"
+#include "iconfile/MetafileHeader.h"
+#include "iconfile/MetafileRenderer.h"
 #include "model/IconDocument.h"
 #include "model/Raster.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
@@ -69,6 +72,20 @@ AppError readerError(const QImageReader& reader, const QString& path) {
     }
 }
 
+std::variant<QImage, AppError> loadMetafile(const QString& path, Colour background) {
+    const auto read = iconfile::readFileBytes(path);
+    if (const AppError* error = std::get_if<AppError>(&read))
+        return *error;
+    return renderMetafile(std::get<QByteArray>(read), background);
+}
+
+// Qt has no metafile reader: a file it does not know is a metafile when its header says so.
+bool startsLikeMetafile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) &&
+           wmf::looksLikeMetafile(file.read(wmf::placeableHeaderBytes + wmf::standardHeaderBytes));
+}
+
 bool isIconFormat(const QByteArray& format) {
     return format == "ico" || format == "cur";
 }
@@ -83,10 +100,14 @@ std::variant<QImage, AppError> loadPicture(const QString& path, Colour backgroun
     const QString suffix = info.suffix().toLower();
     if (suffix == QLatin1String("cur") || suffix == QLatin1String("ico"))
         return loadIconPicture(path, background);
+    if (suffix == QLatin1String("wmf"))
+        return loadMetafile(path, background);
 
     QImageReader reader(path);
     if (isIconFormat(reader.format()))
         return loadIconPicture(path, background);
+    if (reader.format().isEmpty() && startsLikeMetafile(path))
+        return loadMetafile(path, background);
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > largestPicturePixels)
         return errors::make(errors::outOfMemory);

@@ -1,3 +1,5 @@
+#include "WmfFixture.h"
+
 #include "convert/Conversion.h"
 #include "iconfile/IconFileReader.h"
 #include "model/Raster.h"
@@ -88,6 +90,35 @@ private slots:
         QCOMPARE(raster::at(icon.large, 16, 13), Colour::fromRgb(255, 0, 0));
         QCOMPARE(raster::at(icon.large, 16, 31), colours::white);
         QCOMPARE(raster::at(icon.small, 8, 7), Colour::fromRgb(255, 0, 0));
+    }
+
+    // A metafile is a picture like the others: its own 64 x 32 pixels go into each slot with
+    // their proportions kept. One that cannot be drawn fails with the loader's message.
+    void convertsAMetafile() {
+        const QString input = path("shapes.wmf");
+        QFile file(input);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(wmffixture::rectangleAndEllipse().placeable(QRect(0, 0, 64, 32), 96));
+        file.close();
+        const QString output = path("shapes.ico");
+        const Run result = run({"--convert", input, output, "--mode", "32x32"});
+        QCOMPARE(result.status, 0);
+        const auto read = readIconFile(output, colours::white);
+        const IconFileContents& icon = std::get<IconFileContents>(read);
+        QCOMPARE(raster::at(icon.large, 7, 8 + 5), wmffixture::red);
+        QCOMPARE(raster::at(icon.large, 23, 8 + 7), wmffixture::blue);
+        QCOMPARE(raster::at(icon.large, 16, 2), colours::white);    // above the picture
+        QCOMPARE(raster::at(icon.large, 0, 8 + 1), colours::white); // unpainted by it
+
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("\xd7\xcd\xc6\x9a truncated", 15));
+        file.close();
+        const QString failed = path("truncated.ico");
+        const Run truncated = run({"--convert", input, failed});
+        QCOMPARE(truncated.status, 1);
+        QVERIFY2(truncated.err.contains("Error # 481 - Invalid picture"),
+                 qPrintable(truncated.err));
+        QVERIFY(!QFile::exists(failed));
     }
 
     void modeBitsAndTransparentColour() {

@@ -1,4 +1,5 @@
 #include "IcoFixture.h"
+#include "WmfFixture.h"
 #include "iconfile/IconFileReader.h"
 #include "iconfile/PictureLoader.h"
 
@@ -7,7 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// Damaged icon files must open or fail with a message: never crash, hang or run out of memory.
+// Damaged icon files and metafiles must open or fail with a message: never crash, hang or run out
+// of memory.
 // Each sound fixture is damaged many times over with a fixed seed, so a failure repeats.
 class IcoMutationsTest : public QObject {
     Q_OBJECT
@@ -49,14 +51,26 @@ class IcoMutationsTest : public QObject {
         }
     }
 
+    // GLYPHSMITH_MUTATION_ROUNDS and GLYPHSMITH_MUTATION_SEED let a developer hunt longer.
+    static int rounds() {
+        return qEnvironmentVariableIntValue("GLYPHSMITH_MUTATION_ROUNDS") > 0
+                   ? qEnvironmentVariableIntValue("GLYPHSMITH_MUTATION_ROUNDS")
+                   : 40;
+    }
+    static quint32 seed() {
+        return 20261213 + quint32(qEnvironmentVariableIntValue("GLYPHSMITH_MUTATION_SEED"));
+    }
+
+    static bool write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               file.write(bytes) == bytes.size();
+    }
+
 private slots:
     void damagedFilesOpenOrFail() {
-        // GLYPHSMITH_MUTATION_ROUNDS and GLYPHSMITH_MUTATION_SEED let a developer hunt longer.
-        const int rounds = qEnvironmentVariableIntValue("GLYPHSMITH_MUTATION_ROUNDS") > 0
-                               ? qEnvironmentVariableIntValue("GLYPHSMITH_MUTATION_ROUNDS")
-                               : 40;
-        QRandomGenerator random(20261213 +
-                                quint32(qEnvironmentVariableIntValue("GLYPHSMITH_MUTATION_SEED")));
+        const int rounds = this->rounds();
+        QRandomGenerator random(seed());
         const QString path = dir.filePath(QStringLiteral("damaged.ico"));
         const QString cursorPath = dir.filePath(QStringLiteral("damaged.cur"));
         int opened = 0;
@@ -67,10 +81,7 @@ private slots:
                 for (int round = 0; round < rounds; ++round) {
                     const QByteArray bytes = damaged(sound, random);
                     const QString& target = type == 1 ? path : cursorPath;
-                    QFile file(target);
-                    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                    file.write(bytes);
-                    file.close();
+                    QVERIFY(write(target, bytes));
                     const auto read = type == 1 ? readIconFile(target, colours::white).index()
                                                 : loadPicture(target, colours::white).index();
                     (read == 0 ? opened : failed) += 1;
@@ -81,7 +92,30 @@ private slots:
         QVERIFY(opened > 0);
         QVERIFY(failed > 0);
     }
+
+    // The metafile player is old C code: its input is damaged the same way, with records of
+    // every kind the renderer draws, with and without the placeable header.
+    void damagedMetafilesOpenOrFail() {
+        const int rounds = this->rounds();
+        QRandomGenerator random(seed());
+        const QString path = dir.filePath(QStringLiteral("damaged.wmf"));
+        int opened = 0;
+        int failed = 0;
+        const wmffixture::Metafile logo = wmffixture::logo();
+        const wmffixture::Metafile shapes = wmffixture::rectangleAndEllipse();
+        for (const QByteArray& sound :
+             {logo.placeable(QRect(0, 0, 2000, 1500), 1000), logo.standard(),
+              shapes.placeable(QRect(0, 0, 64, 32), 96), shapes.standard()}) {
+            for (int round = 0; round < 2 * rounds; ++round) {
+                QVERIFY(write(path, damaged(sound, random)));
+                (loadPicture(path, colours::white).index() == 0 ? opened : failed) += 1;
+            }
+        }
+        QVERIFY(opened > 0);
+        QVERIFY(failed > 0);
+    }
 };
 
-QTEST_GUILESS_MAIN(IcoMutationsTest)
+// A GUI application, so that the metafiles' text is drawn too.
+QTEST_MAIN(IcoMutationsTest)
 #include "tst_icomutations.moc"

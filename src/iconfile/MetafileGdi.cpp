@@ -1,0 +1,194 @@
+#include "iconfile/MetafileGdi.h"
+
+#include <QtEndian>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace wmf {
+
+QPainter::CompositionMode penMode(int rop2) {
+    switch (rop2) {
+    case 1:
+        return QPainter::RasterOp_ClearDestination;
+    case 2:
+        return QPainter::RasterOp_NotSourceAndNotDestination;
+    case 3:
+        return QPainter::RasterOp_NotSourceAndDestination;
+    case 4:
+        return QPainter::RasterOp_NotSource;
+    case 5:
+        return QPainter::RasterOp_SourceAndNotDestination;
+    case 6:
+        return QPainter::RasterOp_NotDestination;
+    case 7:
+        return QPainter::RasterOp_SourceXorDestination;
+    case 8:
+        return QPainter::RasterOp_NotSourceOrNotDestination;
+    case 9:
+        return QPainter::RasterOp_SourceAndDestination;
+    case 10:
+        return QPainter::RasterOp_NotSourceXorDestination;
+    case 12:
+        return QPainter::RasterOp_NotSourceOrDestination;
+    case 14:
+        return QPainter::RasterOp_SourceOrNotDestination;
+    case 15:
+        return QPainter::RasterOp_SourceOrDestination;
+    case 16:
+        return QPainter::RasterOp_SetDestination;
+    default:
+        return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+QPainter::CompositionMode blitMode(quint32 rop3) {
+    switch (rop3 >> 16 & 0xFF) {
+    case 0x88: // SRCAND
+        return QPainter::RasterOp_SourceAndDestination;
+    case 0xEE: // SRCPAINT
+        return QPainter::RasterOp_SourceOrDestination;
+    case 0x66: // SRCINVERT
+    case 0x5A: // PATINVERT
+        return QPainter::RasterOp_SourceXorDestination;
+    case 0x33: // NOTSRCCOPY
+        return QPainter::RasterOp_NotSource;
+    case 0x55: // DSTINVERT
+        return QPainter::RasterOp_NotDestination;
+    case 0x00: // BLACKNESS
+        return QPainter::RasterOp_ClearDestination;
+    case 0xFF: // WHITENESS
+        return QPainter::RasterOp_SetDestination;
+    default:
+        return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+QPen gdiPen(int style, const QColor& colour, double width) {
+    constexpr int nullPen = 5;
+    if ((style & 0x0F) == nullPen)
+        return Qt::NoPen;
+    QPen result(colour, width < 1.5 ? 0 : width);
+    switch (style & 0x0F) {
+    case 1:
+        result.setStyle(Qt::DashLine);
+        break;
+    case 2:
+        result.setStyle(Qt::DotLine);
+        break;
+    case 3:
+        result.setStyle(Qt::DashDotLine);
+        break;
+    case 4:
+        result.setStyle(Qt::DashDotDotLine);
+        break;
+    default:
+        break;
+    }
+    switch (style & 0x0F00) {
+    case 0x0100:
+        result.setCapStyle(Qt::SquareCap);
+        break;
+    case 0x0200:
+        result.setCapStyle(Qt::FlatCap);
+        break;
+    default:
+        result.setCapStyle(Qt::RoundCap);
+    }
+    switch (style & 0xF000) {
+    case 0x1000:
+        result.setJoinStyle(Qt::BevelJoin);
+        break;
+    case 0x2000:
+        result.setJoinStyle(Qt::MiterJoin);
+        break;
+    default:
+        result.setJoinStyle(Qt::RoundJoin);
+    }
+    return result;
+}
+
+Qt::BrushStyle hatchPattern(int hatch) {
+    static constexpr Qt::BrushStyle patterns[] = {Qt::HorPattern,   Qt::VerPattern,
+                                                  Qt::BDiagPattern, Qt::FDiagPattern,
+                                                  Qt::CrossPattern, Qt::DiagCrossPattern};
+    return patterns[std::clamp(hatch, 0, 5)];
+}
+
+void floodRegion(QImage& image, QPoint seed, QRgb colour, bool surface, QRgb fill) {
+    if (!image.rect().contains(seed))
+        return;
+    const auto inside = [&](int x, int y) {
+        const QRgb pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] | 0xFF000000u;
+        return pixel != fill && (pixel == colour) == surface;
+    };
+    if (!inside(seed.x(), seed.y()))
+        return;
+    std::vector<QPoint> pending{seed};
+    while (!pending.empty()) {
+        const QPoint p = pending.back();
+        pending.pop_back();
+        if (!inside(p.x(), p.y()))
+            continue;
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(p.y()));
+        int left = p.x();
+        while (left > 0 && inside(left - 1, p.y()))
+            --left;
+        int right = p.x();
+        while (right + 1 < image.width() && inside(right + 1, p.y()))
+            ++right;
+        for (int x = left; x <= right; ++x)
+            line[x] = fill;
+        for (int y : {p.y() - 1, p.y() + 1}) {
+            if (y < 0 || y >= image.height())
+                continue;
+            for (int x = left; x <= right; ++x)
+                if (inside(x, y) && (x == left || !inside(x - 1, y)))
+                    pending.emplace_back(x, y);
+        }
+    }
+}
+
+bool plausibleBitmap(const unsigned char* bytes, qint64 length) {
+    constexpr qint64 largestBitmapPixels = qint64(4096) * 4096;
+    if (bytes == nullptr || length < 12)
+        return false;
+    const quint32 headerSize = qFromLittleEndian<quint32>(bytes);
+    qint64 width = 0;
+    qint64 height = 0;
+    int bits = 0;
+    quint32 compression = 0;
+    qint64 colours = 0;
+    int bytesPerColour = 4;
+    if (headerSize == 12) { // BITMAPCOREHEADER
+        width = qFromLittleEndian<quint16>(bytes + 4);
+        height = qFromLittleEndian<quint16>(bytes + 6);
+        bits = qFromLittleEndian<quint16>(bytes + 10);
+        bytesPerColour = 3;
+    } else if (headerSize >= 40 && length >= 40) {
+        width = qFromLittleEndian<qint32>(bytes + 4);
+        height = std::abs(qint64(qFromLittleEndian<qint32>(bytes + 8)));
+        bits = qFromLittleEndian<quint16>(bytes + 14);
+        compression = qFromLittleEndian<quint32>(bytes + 16);
+        colours = qFromLittleEndian<quint32>(bytes + 32);
+    } else {
+        return false;
+    }
+    if (width <= 0 || height <= 0 || width * height > largestBitmapPixels)
+        return false;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return false;
+    if (bits <= 8 && (colours == 0 || colours > (qint64(1) << bits)))
+        colours = qint64(1) << bits;
+    if (bits > 8)
+        colours = 0;
+    constexpr quint32 uncompressed = 0;
+    constexpr quint32 bitFields = 3;
+    if (compression != uncompressed && compression != bitFields)
+        return compression <= 2; // run-length encoded: the decoder stops at the buffer's end
+    const qint64 masks = compression == bitFields && headerSize == 40 ? 12 : 0;
+    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+    return headerSize + masks + colours * bytesPerColour + rowBytes * height <= length;
+}
+
+} // namespace wmf
