@@ -10,9 +10,8 @@
 #include <optional>
 
 // The states of the work image from the oldest to the current one. Only the current state is held
-// whole; every earlier state is kept as the delta that leads from it to the next one, so a stroke
-// costs what it changed. The first state recorded is held whole too, until a later one replaces
-// it as the current state.
+// whole (after a restart that is the first state); every earlier state is kept as the delta that
+// leads from it to the next one, so a stroke costs what it changed.
 class UndoStates {
 public:
     std::size_t size() const { return held_ ? steps_.size() + 1 : 0; }

@@ -132,8 +132,13 @@ StateDelta diffStates(const QImage& before, const QImage& after, std::optional<Q
     const QRect area = changed ? *changed & before.rect() : before.rect();
     if (area.isEmpty() || before.constBits() == after.constBits())
         return delta;
+    // Collected in buffers that outlive the call, then copied once at their exact size: a stroke
+    // then costs two allocations, however many rows it touched.
+    thread_local std::vector<StateDelta::Run> runs;
+    thread_local std::vector<quint32> flips;
+    runs.clear();
+    flips.clear();
     const int n = area.width();
-    std::vector<quint32> flips(std::size_t(n), 0);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const quint32* a = row(before, y) + area.left();
         const quint32* b = row(after, y) + area.left();
@@ -141,12 +146,12 @@ StateDelta diffStates(const QImage& before, const QImage& after, std::optional<Q
         if (first == n)
             continue;
         const int last = lastDifference(a, b, first, n);
+        runs.push_back({y, area.left() + first, last - first + 1});
         for (int i = first; i <= last; ++i)
-            flips[std::size_t(i)] = a[i] ^ b[i];
-        delta.runs.push_back({y, area.left() + first, last - first + 1});
-        delta.flips.insert(delta.flips.end(), flips.begin() + first, flips.begin() + last + 1);
+            flips.push_back(a[i] ^ b[i]);
     }
-    trimCapacity(delta);
+    delta.runs.assign(runs.begin(), runs.end());
+    delta.flips.assign(flips.begin(), flips.end());
     return delta;
 }
 
