@@ -57,6 +57,9 @@ void ModCollections::appendState(const QImage& committed, std::optional<QRect> c
     // In place: the current state stays an image of its own, and the work image never has to
     // be copied because the history still shares its pixels.
     applyForward(undoList.current_, step);
+    // The caller's rectangle is a promise: a debug build checks that it held.
+    Q_ASSERT_X(!changed || undoList.current_ == committed, "ModCollections::recordState",
+               "pixels changed outside the rectangle given");
     stepBytes_ += step.bytes();
     undoList.steps_.push_back(std::move(step));
 }
