@@ -168,11 +168,12 @@ BENCHMARK(BM_Baseline_WholeImageCopy);
 struct StartedEditor {
     ScriptedPrompts prompts;
     MemorySettings settings;
-    Editor editor{prompts, settings, background, QStringLiteral("/nonexistent")};
+    Editor editor{
+        {prompts, prompts, prompts, settings}, background, QStringLiteral("/nonexistent")};
     StartedEditor() {
         editor.startUp(QStringLiteral(" "));
         editor.windowResized(layout::designClient);
-        editor.chooseMode(iconmode::anySize - 1);
+        editor.chooseMode(iconmode::listIndex(IconMode::AnySize));
         prompts.sizes.push_back(largest);
         editor.optAnyDoubleClick();
     }
@@ -187,10 +188,10 @@ void BM_RandomEdits_Editor(benchmark::State& state) {
     for (auto _ : state) {
         StartedEditor s;
         Editor& e = s.editor;
-        e.history.setCeiling(ceilingMegabytes << 20);
-        ceiling = e.history.ceiling();
+        e.workspace.history.setCeiling(ceilingMegabytes << 20);
+        ceiling = e.workspace.history.ceiling();
         QRandomGenerator rng(100);
-        const int cell = e.doc.cellSize;
+        const int cell = e.workspace.doc.cellSize;
         const auto viewPoint = [&](QPoint c) {
             return QPoint(c.x() * cell + cell / 2, c.y() * cell + cell / 2);
         };
@@ -198,7 +199,8 @@ void BM_RandomEdits_Editor(benchmark::State& state) {
             return QPoint(int(rng.bounded(largest.width())), int(rng.bounded(largest.height())));
         };
         for (int i = 0; i < edits; ++i) {
-            e.colours.left = Colour::fromRgb(int(rng.bounded(256)), int(rng.bounded(256)), 0);
+            e.palette.colours.left =
+                Colour::fromRgb(int(rng.bounded(256)), int(rng.bounded(256)), 0);
             const int roll = int(rng.bounded(100));
             if (roll < 50) {
                 e.cmdPaint_Click();
@@ -230,9 +232,9 @@ void BM_RandomEdits_Editor(benchmark::State& state) {
             } else {
                 e.redo();
             }
-            peak = std::max(peak, e.history.bytesHeld());
+            peak = std::max(peak, e.workspace.history.bytesHeld());
         }
-        states = e.history.undoList.size() + e.history.redoList.size();
+        states = e.workspace.history.undoList.size() + e.workspace.history.redoList.size();
     }
     state.counters["peak_bytes"] = double(peak);
     state.counters["ceiling_bytes"] = double(ceiling);

@@ -1,8 +1,11 @@
 // How the history keeps its states: deltas against the current image, checked bit for bit against
 // a history of whole snapshots driven by the same calls.
+#include "ScriptedPrompts.h"
 #include "SnapshotHistory.h"
 #include "edit/History.h"
+#include "editor/Editor.h"
 #include "model/Raster.h"
+#include "platform/SettingsStore.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -251,6 +254,15 @@ private slots:
         QFETCH(QString, text);
         QFETCH(qulonglong, bytes);
         QCOMPARE(qulonglong(historyCeilingFromSetting(text)), bytes);
+    }
+
+    void editorTakesTheCeilingFromTheSettingsStore() {
+        ScriptedPrompts prompts;
+        MemorySettings store;
+        store.setValue(settings::historySection, settings::historyCeilingKey, QStringLiteral("3"));
+        Editor editor({prompts, prompts, prompts, store}, paper, QStringLiteral("/nonexistent"));
+        editor.startUp(QStringLiteral(" "));
+        QCOMPARE(editor.workspace.history.ceiling(), std::size_t(3) << 20);
     }
 };
 
