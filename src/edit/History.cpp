@@ -1,22 +1,67 @@
 #include "edit/History.h"
 
 #include <algorithm>
-#include <cstddef>
 
-void ModCollections::recordState(const QImage& committed) {
-    undoList.push_back(committed);
-    undoEnabled = undoList.size() > 1;
-    if (!redoEnabled && viewPressed) {
-        if (undoneCount > 0) {
-            // At most undoneCount + 1 entries, never past the first: the whole list.
-            const std::size_t drop = std::min(redoList.size(), std::size_t(undoneCount) + 1);
-            redoList.erase(redoList.end() - std::ptrdiff_t(drop), redoList.end());
-        }
-        undoneCount = 0;
-    } else {
-        redoEnabled = !redoList.empty();
+QImage UndoStates::operator[](std::size_t index) const {
+    QImage image = current_;
+    for (std::size_t k = steps_.size(); k-- > index;)
+        applyBackward(image, steps_[k]);
+    return image;
+}
+
+void ModCollections::recordState(const QImage& committed, std::optional<QRect> changed) {
+    const bool followsPress = !redoEnabled && viewPressed;
+    std::size_t dropRedo = 0;
+    if (followsPress && undoneCount > 0) {
+        // At most undoneCount + 1 entries, never past the first: the whole list.
+        dropRedo = std::min(redoList.size(), std::size_t(undoneCount) + 1);
     }
+    appendState(committed, changed, dropRedo);
+    undoEnabled = undoList.size() > 1;
+    if (followsPress)
+        undoneCount = 0;
+    else
+        redoEnabled = !redoList.empty();
     viewPressed = false;
+    keepUnderCeiling();
+}
+
+void ModCollections::appendState(const QImage& committed, std::optional<QRect> changed,
+                                 std::size_t dropRedo) {
+    std::deque<StateDelta>& redone = redoList.steps_;
+    if (undoList.empty()) {
+        undoList.current_ = committed;
+        undoList.held_ = true;
+        for (const StateDelta& step : redone)
+            stepBytes_ -= step.bytes();
+        redone.clear();
+        return;
+    }
+    StateDelta step = diffStates(undoList.current_, committed, changed);
+
+    // The undone state next to the current one was reached from the old current state; the
+    // new state comes in between, so that state is now reached from the new one.
+    const std::size_t kept = redone.size() - dropRedo;
+    if (kept > 0) {
+        StateDelta link = reversed(step);
+        for (std::size_t k = redone.size(); k-- > kept - 1;)
+            link = chained(link, redone[k]);
+        stepBytes_ -= redone[kept - 1].bytes();
+        stepBytes_ += link.bytes();
+        redone[kept - 1] = std::move(link);
+    }
+    for (std::size_t k = kept; k < redone.size(); ++k)
+        stepBytes_ -= redone[k].bytes();
+    redone.erase(redone.begin() + std::ptrdiff_t(kept), redone.end());
+
+    // In place: the current state stays an image of its own, and the work image never has to
+    // be copied because the history still shares its pixels.
+    applyForward(undoList.current_, step);
+    // The caller's rectangle is a promise: a debug build checks that it held.
+    Q_ASSERT_X(!changed || undoList.current_ == committed, "ModCollections::recordState",
+               "pixels changed outside the rectangle given");
+    stepBytes_ += step.bytes();
+    undoList.steps_.push_back(std::move(step));
 }
 
 void ModCollections::notePress() {
@@ -27,28 +72,79 @@ void ModCollections::notePress() {
 std::optional<QImage> ModCollections::undo() {
     if (!undoEnabled || undoList.size() < 2)
         return std::nullopt;
-    redoList.push_back(undoList.back());
-    undoList.pop_back();
+    StateDelta step = std::move(undoList.steps_.back());
+    undoList.steps_.pop_back();
+    applyBackward(undoList.current_, step);
+    redoList.steps_.push_back(std::move(step));
     updateButtons();
     ++undoneCount;
-    return undoList.back();
+    return undoList.current_;
 }
 
 std::optional<QImage> ModCollections::redo() {
     if (!redoEnabled || redoList.empty())
         return std::nullopt;
-    undoList.push_back(redoList.back());
-    redoList.pop_back();
+    StateDelta step = std::move(redoList.steps_.back());
+    redoList.steps_.pop_back();
+    applyForward(undoList.current_, step);
+    undoList.steps_.push_back(std::move(step));
     updateButtons();
-    return undoList.back();
+    return undoList.current_;
 }
 
 void ModCollections::clearHistory() {
-    undoList.clear();
-    redoList.clear();
+    undoList.held_ = false;
+    undoList.current_ = QImage();
+    undoList.steps_.clear();
+    redoList.steps_.clear();
+    stepBytes_ = 0;
+}
+
+QImage ModCollections::redoState(std::size_t index) const {
+    QImage image = undoList.current_;
+    const std::deque<StateDelta>& redone = redoList.steps_;
+    for (std::size_t k = redone.size(); k-- > index;)
+        applyForward(image, redone[k]);
+    return image;
+}
+
+std::size_t ModCollections::bytesHeld() const {
+    return std::size_t(undoList.current_.sizeInBytes()) + stepBytes_;
+}
+
+void ModCollections::setCeiling(std::size_t bytes) {
+    ceiling_ = bytes;
+    keepUnderCeiling();
+}
+
+void ModCollections::keepUnderCeiling() {
+    if (bytesHeld() <= ceiling_)
+        return;
+    // The oldest states go first: the front of the undo list, and once only the current state
+    // is left there, the state undone first.
+    while (bytesHeld() > ceiling_ && !undoList.steps_.empty()) {
+        stepBytes_ -= undoList.steps_.front().bytes();
+        undoList.steps_.pop_front();
+    }
+    while (bytesHeld() > ceiling_ && !redoList.steps_.empty()) {
+        stepBytes_ -= redoList.steps_.front().bytes();
+        redoList.steps_.pop_front();
+    }
+    undoEnabled = undoList.size() > 1;
+    redoEnabled = redoEnabled && !redoList.empty();
 }
 
 void ModCollections::updateButtons() {
     undoEnabled = undoList.size() > 1;
     redoEnabled = !redoList.empty();
+}
+
+std::size_t historyCeilingFromSetting(const QString& megabytes) {
+    bool ok = false;
+    const qulonglong value = megabytes.trimmed().toULongLong(&ok);
+    // Past this the byte count would not fit; nobody means that much.
+    constexpr qulonglong largest = qulonglong(1) << 40;
+    if (!ok || value == 0 || value > largest)
+        return ModCollections::defaultCeiling;
+    return std::size_t(value) << 20;
 }

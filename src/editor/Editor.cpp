@@ -2,6 +2,7 @@
 
 #include "editor/StartUp.h"
 #include "platform/Dialogs.h"
+#include "platform/SettingsStore.h"
 
 Editor::Editor(const Services& services, Colour windowBackground, QString programFolder)
     : workspace(log_, windowBackground), palette(workspace, services.dialogs, log_),
@@ -23,6 +24,8 @@ void Editor::startUp(const QString& rawCommandLine) {
         workspace.view.clearWithGrid(doc.cellSize, colours::grid);
         workspace.PaintDown();
 
+        workspace.history.setCeiling(historyCeilingFromSetting(
+            services_.settings.value(settings::historySection, settings::historyCeilingKey)));
         workspace.restartHistory();
         pointer.cmdPaint_Click();
         doc.modified = false;

@@ -31,14 +31,16 @@ void Workspace::showCells(const QRect& cells) {
     log_.addPixels(view.paintCells(doc.workImage, mapping(), cells));
 }
 
-void Workspace::commit(const QRect&) {
-    recordState();
+void Workspace::commit(const QRect& changedCells) {
+    recordState(changedCells);
     copyWorkImageToSlot();
 }
 
-void Workspace::recordState() {
-    // The work image has no separate drawing surface: what was drawn is already committed.
-    history.recordState(doc.workImage);
+void Workspace::recordState(const QRect& changedCells) {
+    // The work image has no separate drawing surface: what was drawn is already committed. The
+    // history compares the whole image only where the edit does not say which cells it changed.
+    history.recordState(doc.workImage,
+                        changedCells.isEmpty() ? std::nullopt : std::optional<QRect>(changedCells));
     log_.add(Change::Tools);
 }
 

@@ -41,7 +41,7 @@ public:
     // The end of every edit: the work image becomes a history state and the slot's picture.
     // `changedCells` is the block the edit changed, or empty when it does not know.
     void commit(const QRect& changedCells = {});
-    void recordState();
+    void recordState(const QRect& changedCells = {});
     void restartHistory();
     void copyWorkImageToSlot();
     void undo();

@@ -22,4 +22,7 @@ namespace settings {
 inline const QString dialogSection = QStringLiteral("ComDiaSettings");
 inline const QString openDirKey = QStringLiteral("cdOpenDirSetting");
 inline const QString openIndexKey = QStringLiteral("cdOpenIndexSetting");
+// The undo history's memory ceiling in megabytes, read at start-up.
+inline const QString historySection = QStringLiteral("History");
+inline const QString historyCeilingKey = QStringLiteral("ceilingMegabytes");
 } // namespace settings
