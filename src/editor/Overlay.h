@@ -13,8 +13,8 @@ struct Overlay {
     // The cells the release of a shape would paint, in `previewColour`.
     std::vector<QPoint> previewCells;
     Colour previewColour;
-    // The marching rectangle in view coordinates, while it is shown; `marchPhase` offsets its
-    // dashes.
+    // The marching rectangle in view coordinates, while it is shown; `marchPhase` (0 or 1)
+    // chooses its dashes, dotted or dash-dot.
     std::optional<QRect> shRect;
     int marchPhase = 0;
 

@@ -12,36 +12,10 @@ namespace {
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
-std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
-    return -floorDiv(-a, b);
-}
 int clamped(int v, int high) {
     return std::min(std::max(v, 0), high);
 }
 } // namespace
-
-int cellAt(int v, int cellSize, int length) {
-    if (cellSize > 1)
-        return int(floorDiv(v, cellSize));
-    return int(floorDiv(std::int64_t(v) * length, std::int64_t(length) + 1));
-}
-
-int viewAt(int cell, int cellSize, int length) {
-    if (cellSize > 1)
-        return cell * cellSize;
-    return int(ceilDiv(std::int64_t(cell) * (std::int64_t(length) + 1), length));
-}
-
-QPoint cellAt(QPoint v, int cellSize, QSize image) {
-    return {cellAt(v.x(), cellSize, image.width()), cellAt(v.y(), cellSize, image.height())};
-}
-
-QRect viewRect(const QRect& cells, int cellSize, QSize image) {
-    const int left = viewAt(cells.left(), cellSize, image.width());
-    const int top = viewAt(cells.top(), cellSize, image.height());
-    return QRect(left, top, viewAt(cells.left() + cells.width(), cellSize, image.width()) - left,
-                 viewAt(cells.top() + cells.height(), cellSize, image.height()) - top);
-}
 
 RubberBand beginBand(QPoint pointer, int cellSize) {
     const int m = cellSize;
@@ -78,13 +52,13 @@ QRect bandOutline(const RubberBand& band, const QRect& previous) {
     return QRect(topLeft, QSize(std::abs(f.x() - c.x()), std::abs(f.y() - c.y())));
 }
 
-QRect cellsInside(const QRect& outline, int cellSize, QSize image) {
+QRect cellsInside(const QRect& outline, const ViewMapping& mapping) {
     if (outline.width() <= 0 || outline.height() <= 0)
         return {};
-    const QPoint first = cellAt(outline.topLeft(), cellSize, image);
-    const QPoint last = cellAt(
-        outline.topLeft() + QPoint(outline.width() - 1, outline.height() - 1), cellSize, image);
-    return QRect(first, last).intersected(QRect(QPoint(0, 0), image));
+    const QPoint first = mapping.cellOf(outline.topLeft());
+    const QPoint last =
+        mapping.cellOf(outline.topLeft() + QPoint(outline.width() - 1, outline.height() - 1));
+    return QRect(first, last).intersected(QRect(QPoint(0, 0), mapping.image));
 }
 
 Block fromPixels(QImage pixels, Colour key) {
@@ -116,18 +90,16 @@ QRect clearCells(QImage& work, const QRect& cells, Colour key) {
     return inside;
 }
 
-Drag beginDrag(QPoint pointer, const QRect& outline, int cellSize, QSize image) {
-    return {pointer - outline.topLeft(), cellAt(pointer, cellSize, image)};
+Drag beginDrag(QPoint pointer, const QRect& outline, const ViewMapping& mapping) {
+    return {pointer - outline.topLeft(), mapping.cellOf(pointer)};
 }
 
-std::optional<QPoint> dragStep(Drag& drag, QPoint pointer, int cellSize, QSize image) {
-    const QPoint cell = cellAt(pointer, cellSize, image);
+std::optional<QPoint> dragStep(Drag& drag, QPoint pointer, const ViewMapping& mapping) {
+    const QPoint cell = mapping.cellOf(pointer);
     if (cell == drag.lastCell)
         return std::nullopt;
     drag.lastCell = cell;
-    const QPoint topLeft = cellAt(pointer - drag.grabOffset, cellSize, image);
-    return QPoint(viewAt(topLeft.x(), cellSize, image.width()),
-                  viewAt(topLeft.y(), cellSize, image.height()));
+    return mapping.cellOrigin(mapping.cellOf(pointer - drag.grabOffset));
 }
 
 QRect moveInView(QImage& view, const QImage& background, const QRect& from, const QRect& to,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Colour.h"
+#include "model/ViewMapping.h"
 
 #include <QImage>
 #include <QPoint>
@@ -8,20 +9,9 @@
 #include <optional>
 
 // The area selection's raster side: the rubber band over the view, the block it captures, and
-// the block's drag and drop. View positions are the magnified view's pixels (cellSize per image
-// pixel and a grid line at each multiple of cellSize); cells are image pixels.
+// the block's drag and drop. View positions are the magnified view's pixels; cells are image
+// pixels; the mapping between the two is the view's.
 namespace block {
-
-// One axis of the view as the repaint draws it: the cell shown at view position v, and the
-// first view position of a cell. Without a grid (cellSize 1) the repaint stretches `length`
-// pixels over length + 1 view pixels, so there the two are not plain identities. Both round
-// down, also left of and above the image, so a block dragged off an edge moves in whole cells.
-int cellAt(int v, int cellSize, int length);
-int viewAt(int cell, int cellSize, int length);
-QPoint cellAt(QPoint v, int cellSize, QSize image);
-// The view rectangle that outlines `cells` (which may reach past the image): from the first
-// view position of the first cell up to that of the cell after the last.
-QRect viewRect(const QRect& cells, int cellSize, QSize image);
 
 // The rubber band in view positions: the origin of the cell pressed, the corner on its side and
 // the corner on the pointer's side.
@@ -42,7 +32,7 @@ QRect bandOutline(const RubberBand& band, const QRect& previous);
 
 // The cells of `image` inside a view outline: exactly those the user sees inside it. Empty when
 // the outline has no width or height.
-QRect cellsInside(const QRect& outline, int cellSize, QSize image);
+QRect cellsInside(const QRect& outline, const ViewMapping& mapping);
 
 // A block: the pixels, and their split by the colour key into a mask and a sprite.
 struct Block {
@@ -69,10 +59,10 @@ struct Drag {
     QPoint grabOffset; // the pointer minus the outline's top-left
     QPoint lastCell;   // the cell under the pointer at the latest step
 };
-Drag beginDrag(QPoint pointer, const QRect& outline, int cellSize, QSize image);
+Drag beginDrag(QPoint pointer, const QRect& outline, const ViewMapping& mapping);
 // A drag step: the outline's new top-left when the pointer has reached another cell, moved by
 // the pointer's displacement in whole cells; nothing otherwise.
-std::optional<QPoint> dragStep(Drag& drag, QPoint pointer, int cellSize, QSize image);
+std::optional<QPoint> dragStep(Drag& drag, QPoint pointer, const ViewMapping& mapping);
 
 // The view during a drag: the area `from` shows `background` again, and the block is stamped
 // magnified at `to`. Returns the view pixels that changed.

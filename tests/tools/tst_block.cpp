@@ -1,6 +1,5 @@
 #include "model/Raster.h"
 #include "tools/Block.h"
-#include "tools/PixelTools.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -122,9 +121,10 @@ private slots:
         const QSize view(image.width() * cellSize + 1, image.height() * cellSize + 1);
         const Band b = dragBand(press, moves, cellSize, view);
         QCOMPARE(b.outline, outline);
-        QCOMPARE(block::cellsInside(b.outline, cellSize, image), cells);
+        const ViewMapping mapping{cellSize, image};
+        QCOMPARE(block::cellsInside(b.outline, mapping), cells);
         if (!cells.isEmpty())
-            QCOMPARE(block::viewRect(cells, cellSize, image), outline);
+            QCOMPARE(mapping.outline(cells), outline);
     }
 
     // The band's cells are the ones the pencil paints under the same view positions.
@@ -138,14 +138,13 @@ private slots:
     void cellsAgreeWithThePencil() {
         QFETCH(int, cellSize);
         QFETCH(int, length);
-        const QSize image(length, length);
+        const ViewMapping mapping{cellSize, QSize(length, length)};
         for (int v = 0; v <= length * cellSize; ++v) {
-            const auto cell = pixeltools::cellUnderPointer(v, v, cellSize, image);
-            if (cell)
-                QCOMPARE(block::cellAt(v, cellSize, length), cell->x());
+            if (const std::optional<QPoint> cell = mapping.cellAt({v, v}))
+                QCOMPARE(mapping.cellOf({v, v}), *cell);
         }
         for (int c = -3; c <= length + 3; ++c)
-            QCOMPARE(block::cellAt(block::viewAt(c, cellSize, length), cellSize, length), c);
+            QCOMPARE(mapping.cellOf(mapping.cellOrigin({c, c})), QPoint(c, c));
     }
 
     void captureSplitsByTheKeyColour() {
@@ -214,10 +213,10 @@ private slots:
         QFETCH(QList<QPoint>, pointer);
         QFETCH(QList<QPoint>, topLeft);
 
-        const QSize image(32, 32);
-        block::Drag drag = block::beginDrag({25, 25}, QRect(20, 20, 40, 30), 10, image);
+        const ViewMapping mapping{10, QSize(32, 32)};
+        block::Drag drag = block::beginDrag({25, 25}, QRect(20, 20, 40, 30), mapping);
         for (int i = 0; i < pointer.size(); ++i) {
-            const std::optional<QPoint> step = block::dragStep(drag, pointer[i], 10, image);
+            const std::optional<QPoint> step = block::dragStep(drag, pointer[i], mapping);
             QCOMPARE(step.value_or(QPoint(-1, -1)), topLeft[i]);
         }
     }

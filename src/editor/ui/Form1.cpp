@@ -59,6 +59,7 @@ Form1::Form1(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(edi
     Toolbar1->setMovable(false);
     Toolbar1->setGeometry(0, 0, layout::designClient.width(), layout::toolbarHeight);
     buildToolbar();
+    buildSelectionControls();
 
     fra_tools = new QGroupBox(QStringLiteral("Tools"), client_);
     fra_tools->setGeometry(layout::tools);
@@ -171,6 +172,7 @@ void Form1::startUp(const QString& rawCommandLine) {
 }
 
 void Form1::showChanges(const Changes& changes) {
+    showSelectionChanges(changes);
     if (changes.flags & (ChangeFlags(Change::Selectors) | Change::Labels | Change::Layout)) {
         syncFromEditor();
         return;
@@ -219,9 +221,9 @@ void Form1::paintOverlay(QPainter& painter) const {
     const ViewMapping mapping = editor_.workspace.mapping();
     for (const QPoint& cell : overlay.previewCells)
         painter.fillRect(mapping.viewRect(cell), overlay.previewColour.toQColor());
-    if (overlay.shRect) {
-        QPen pen(Qt::black, 1, Qt::DashLine);
-        pen.setDashOffset(overlay.marchPhase);
+    if (overlay.shRect && !overlay.shRect->isEmpty()) {
+        // The dashes alternate between dotted and dash-dot with each tick of the timer.
+        QPen pen(Qt::black, 1, overlay.marchPhase == 0 ? Qt::DotLine : Qt::DashDotLine);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(overlay.shRect->adjusted(0, 0, -1, -1));
