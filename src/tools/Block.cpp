@@ -105,10 +105,9 @@ std::optional<QPoint> dragStep(Drag& drag, QPoint pointer, const ViewMapping& ma
 QRect moveInView(QImage& view, const QImage& background, const QRect& from, const QRect& to,
                  const Block& block) {
     QRect changed;
-    if (background.size() == view.size()) {
-        const QRect shown = from.intersected(view.rect());
+    const QRect shown = from.intersected(view.rect());
+    if (!shown.isEmpty() && background.size() == view.size())
         changed = raster::stretchDraw(view, shown, background, shown);
-    }
     return changed | stamp(view, to, block);
 }
 
