@@ -4,6 +4,7 @@
 #include "editor/ui/Form1.h"
 #include "import/ui/ImportWindow.h"
 #include "platform/SettingsStore.h"
+#include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMessages.h"
 
@@ -35,7 +36,8 @@ int runEditor(int argc, char** argv) {
         Colour::fromQColor(QApplication::palette().color(QPalette::Window));
     QtDialogs dialogs(messages);
     ImportWindowPicker importer(messages, nullptr);
-    Editor editor({messages, dialogs, importer, settings}, windowBackground,
+    QtClipboard clipboard;
+    Editor editor({messages, dialogs, importer, settings, clipboard}, windowBackground,
                   QApplication::applicationDirPath());
     Form1 window(editor);
     messages.setParent(&window);

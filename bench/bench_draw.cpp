@@ -1,7 +1,7 @@
 // The drawing tools against a plain loop that writes every pixel of the same image once. The
 // ratio of a tool's time to its baseline is what to watch: a pencil step must stay far below
 // one pass over the image, a flood fill of everything near it.
-#include "ScriptedPrompts.h"
+#include "ScriptedServices.h"
 #include "editor/Editor.h"
 #include "model/Raster.h"
 #include "tools/FloodFill.h"
@@ -13,11 +13,8 @@ namespace {
 constexpr QSize largest{230, 230};
 const Colour background = Colour::fromRgb(240, 240, 240);
 
-struct StartedEditor {
-    ScriptedPrompts prompts;
-    MemorySettings settings;
-    Editor editor{
-        {prompts, prompts, prompts, settings}, background, QStringLiteral("/nonexistent")};
+struct StartedEditor : ScriptedServices {
+    Editor editor{services(), background, QStringLiteral("/nonexistent")};
     StartedEditor() {
         editor.startUp(QStringLiteral(" "));
         editor.windowResized(layout::designClient);

@@ -4,7 +4,7 @@
 // A snapshot costs nothing when it is recorded: it shares the work image's pixels, and the copy
 // happens when the next stroke writes into the work image. So the time that compares with a
 // delta's recordState is the whole stroke, painting included; both are given.
-#include "ScriptedPrompts.h"
+#include "ScriptedServices.h"
 #include "SnapshotHistory.h"
 #include "edit/History.h"
 #include "editor/Editor.h"
@@ -165,11 +165,8 @@ BENCHMARK(BM_Baseline_WholeImageCopy);
 // 100,000 random edits through the editor's handlers, as the window calls them, on the Custom
 // slot at 230 x 230: pencil strokes, flood fills, filled boxes, undos and redos. The history must
 // stay under its ceiling: the default one, and a small one that these edits reach.
-struct StartedEditor {
-    ScriptedPrompts prompts;
-    MemorySettings settings;
-    Editor editor{
-        {prompts, prompts, prompts, settings}, background, QStringLiteral("/nonexistent")};
+struct StartedEditor : ScriptedServices {
+    Editor editor{services(), background, QStringLiteral("/nonexistent")};
     StartedEditor() {
         editor.startUp(QStringLiteral(" "));
         editor.windowResized(layout::designClient);

@@ -16,6 +16,7 @@ enum class Change : unsigned {
     Status = 1u << 7,    // the pointer's position and the colour read-out
     Overlay = 1u << 8,   // the previews and the marching rectangle above the view
     Focus = 1u << 9,     // the keyboard focus goes to the view
+    Marching = 1u << 10, // only the dashes of the marching rectangle moved
 };
 Q_DECLARE_FLAGS(ChangeFlags, Change)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ChangeFlags)

@@ -7,7 +7,9 @@
 Editor::Editor(const Services& services, Colour windowBackground, QString programFolder)
     : workspace(log_, windowBackground), palette(workspace, services.dialogs, log_),
       pointer(workspace, palette.colours, services.messages, services.dialogs, log_),
-      files(workspace, pointer, services, std::move(programFolder), log_), services_(services) {
+      clipboard(workspace, pointer, services),
+      files(workspace, pointer, clipboard, services, std::move(programFolder), log_),
+      services_(services) {
     log_.publish = [this](const Changes& changes) { emit changed(changes); };
     workspace.afterSlotSwitch = [this] { pointer.slotSwitched(); };
     files.closeSecondaryWindows = [this] { emit closeSecondaryWindows(); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/Changes.h"
+#include "editor/ClipboardCommands.h"
 #include "editor/ColourCommands.h"
 #include "editor/FileCommands.h"
 #include "editor/PointerTools.h"
@@ -39,6 +40,7 @@ public:
     Workspace workspace;
     ColourCommands palette;
     PointerTools pointer;
+    ClipboardCommands clipboard;
     FileCommands files;
 
     // Start-up after the window is shown: everything from sampling the transparent colour to
@@ -126,6 +128,17 @@ public:
     }
     void cmdPicker_Click() {
         command([&] { pointer.cmdPicker_Click(); });
+    }
+
+    // The area selection's marching timer and keys.
+    void Timer1_Timer() {
+        run([&] { pointer.Timer1_Timer(); });
+    }
+    void cancelSelection() {
+        command([&] { pointer.cancelSelection(); });
+    }
+    void deleteSelection() {
+        command([&] { pointer.deleteSelection(); });
     }
 
     // Pointer over the view, the work image and the window.

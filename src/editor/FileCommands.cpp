@@ -1,6 +1,7 @@
 // The editor's file commands: the toolbar's dispatch, Open, Import, New, Save, Save as, Export.
 #include "editor/FileCommands.h"
 
+#include "editor/ClipboardCommands.h"
 #include "editor/PointerTools.h"
 #include "editor/Workspace.h"
 #include "iconfile/IcoWriter.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QScopeGuard>
 
 namespace {
 const QString iconFilter = QStringLiteral("Icons (*.ico;*.cur)|*.ico;*.cur");
@@ -45,6 +47,12 @@ void FileCommands::toolbarButtonClick(const QString& key) {
             quitRequested();
     } else if (key == QLatin1String("SAVE"))
         save();
+    else if (key == QLatin1String("CUT"))
+        clipboard_.cutCommand();
+    else if (key == QLatin1String("COPY"))
+        clipboard_.copyCommand();
+    else if (key == QLatin1String("PASTE"))
+        paste();
 }
 
 void FileCommands::toolbarMenuClick(const QString& key) {
@@ -58,11 +66,23 @@ void FileCommands::toolbarMenuClick(const QString& key) {
         saveAs();
     else if (key == QLatin1String("mnu_export"))
         exportImage();
+    else if (key == QLatin1String("mnu_copy"))
+        clipboard_.copyCommand();
+    else if (key == QLatin1String("mnu_clip"))
+        paste();
 }
 
-FileCommands::FileCommands(Workspace& workspace, PointerTools& pointer, const Services& services,
+void FileCommands::paste() {
+    // A large picture waits in the import window, like an imported file.
+    importWaiting_ = true;
+    const auto done = qScopeGuard([this] { importWaiting_ = false; });
+    clipboard_.pasteCommand();
+}
+
+FileCommands::FileCommands(Workspace& workspace, PointerTools& pointer,
+                           ClipboardCommands& clipboard, const Services& services,
                            QString programFolder, ChangeLog& log)
-    : workspace_(workspace), pointer_(pointer), services_(services),
+    : workspace_(workspace), pointer_(pointer), clipboard_(clipboard), services_(services),
       programFolder_(std::move(programFolder)), log_(log) {}
 
 void FileCommands::openCommandLineFile(const QString& path) {

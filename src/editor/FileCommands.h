@@ -9,6 +9,7 @@
 #include <optional>
 
 struct AppError;
+class ClipboardCommands;
 class PointerTools;
 class Workspace;
 
@@ -16,8 +17,8 @@ class Workspace;
 // Export and Exit, with the prompt before a modified icon is left.
 class FileCommands {
 public:
-    FileCommands(Workspace& workspace, PointerTools& pointer, const Services& services,
-                 QString programFolder, ChangeLog& log);
+    FileCommands(Workspace& workspace, PointerTools& pointer, ClipboardCommands& clipboard,
+                 const Services& services, QString programFolder, ChangeLog& log);
 
     // The exit sequence closes the text dialog and the import window.
     std::function<void()> closeSecondaryWindows;
@@ -53,13 +54,15 @@ private:
     bool openPicture(const QString& path, int mode);
     void rememberOpenFolder(const QString& path, int filterIndex);
     void showError(const AppError& error);
+    void paste();
     void fillSlots(const QImage& picture, int mode);
 
     Workspace& workspace_;
     PointerTools& pointer_;
+    ClipboardCommands& clipboard_;
     Services services_;
     QString programFolder_;
     QString commandLinePath_;
     ChangeLog& log_;
-    bool importWaiting_ = false; // the import window is open; file commands wait for it
+    bool importWaiting_ = false; // the import window is open; the toolbar's commands wait for it
 };

@@ -20,8 +20,8 @@ struct Overlay {
     // ellipse's bounding box).
     std::optional<QLine> Line2;
     std::optional<QRect> Shape1;
-    // The marching rectangle in view coordinates, while it is shown; `marchPhase` offsets its
-    // dashes.
+    // The marching rectangle in view coordinates, while it is shown; `marchPhase` (0 or 1)
+    // chooses its dashes, dotted or dash-dot.
     std::optional<QRect> shRect;
     int marchPhase = 0;
 

@@ -56,6 +56,18 @@ public:
     // After a slot switch: the area tool starts over on the new image.
     void slotSwitched();
 
+    // The area selection's timer tick and the keys and commands around it
+    // (SelectionGestures.cpp).
+    void Timer1_Timer();
+    // A selection is shown: the marching rectangle outlines selected cells, captured or not.
+    bool selectionShown() const;
+    // Puts a block on the view as a floating paste at the top-left corner.
+    void floatPastedBlock(block::Block pasted);
+    // Escape: a floating paste goes without being placed, a selection ends where it is.
+    void cancelSelection();
+    // Delete: the selected cells become transparent, one history state.
+    void deleteSelection();
+
     // Pointer over the view and the work image (PointerHandlers.cpp).
     void picContainer_MouseDown(int button, int shift, int x, int y);
     void picContainer_MouseMove(int button, int shift, int x, int y);
@@ -75,6 +87,9 @@ private:
     void endStroke();
 
     // The branches of the area selection (SelectionGestures.cpp).
+    void takeBlockOffView();
+    void moveBlockInView(int x, int y);
+    void dropBlock(const QRect& targetCells);
     void beginPasteDrag(int x, int y);
     void beginBlockDrag(int x, int y);
     void beginRubberBand(int x, int y);

@@ -10,6 +10,7 @@ PointerTools::PointerTools(Workspace& workspace, ColourState& colours, Messages&
     : workspace_(workspace), colours_(colours), messages_(messages), dialogs_(dialogs), log_(log) {}
 
 void PointerTools::ResetTools() {
+    takeBlockOffView();
     flags = {};
     selection = {};
     overlay.shRect.reset();

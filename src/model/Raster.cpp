@@ -40,14 +40,30 @@ QImage asRgb32(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-void stretchDraw(QImage& target, const QRect& targetRect, const QImage& source,
-                 const QRect& sourceRect) {
+namespace {
+template <RasterOp op>
+void combineRow(QRgb* to, const QRgb* from, const std::vector<int>& columns) {
+    for (const int column : columns) {
+        // Rasters are opaque: the alpha byte stays set whatever the operation.
+        if constexpr (op == RasterOp::Copy)
+            *to = from[column];
+        else if constexpr (op == RasterOp::And)
+            *to &= from[column] | 0xFF000000u;
+        else
+            *to |= from[column];
+        ++to;
+    }
+}
+} // namespace
+
+QRect stretchDraw(QImage& target, const QRect& targetRect, const QImage& source,
+                  const QRect& sourceRect, RasterOp op) {
     Q_ASSERT(source.rect().contains(sourceRect));
     if (targetRect.isEmpty() || sourceRect.isEmpty() || !source.rect().contains(sourceRect))
-        return;
+        return {};
     const QRect clipped = targetRect.intersected(target.rect());
     if (clipped.isEmpty())
-        return;
+        return {};
     // Pixel centres: target x maps to source (2 x + 1) * sourceWidth / (2 targetWidth).
     const auto sourceIndex = [](int offset, int sourceLength, int targetLength) {
         return int((2 * std::int64_t(offset) + 1) * sourceLength /
@@ -64,9 +80,19 @@ void stretchDraw(QImage& target, const QRect& targetRect, const QImage& source,
             sourceIndex(y - targetRect.top(), sourceRect.height(), targetRect.height());
         const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(sourceY));
         QRgb* to = reinterpret_cast<QRgb*>(target.scanLine(y)) + clipped.left();
-        for (const int column : columns)
-            *to++ = from[column];
+        switch (op) {
+        case RasterOp::Copy:
+            combineRow<RasterOp::Copy>(to, from, columns);
+            break;
+        case RasterOp::And:
+            combineRow<RasterOp::And>(to, from, columns);
+            break;
+        case RasterOp::Or:
+            combineRow<RasterOp::Or>(to, from, columns);
+            break;
+        }
     }
+    return clipped;
 }
 
 MaskAndSprite maskAndSprite(const QImage& block, Colour key) {

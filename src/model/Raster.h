@@ -24,15 +24,19 @@ QImage resizedBox(const QImage& image, QSize size, Colour background);
 // The image converted to Format_RGB32 (alpha dropped), or a shallow copy if it already is.
 QImage asRgb32(const QImage& image);
 
-// Draws `sourceRect` of `source` into `targetRect` of `target` without smoothing: each target
-// pixel takes the source pixel under its centre. Target pixels outside `target` are skipped;
-// `sourceRect` must lie inside `source`.
-void stretchDraw(QImage& target, const QRect& targetRect, const QImage& source,
-                 const QRect& sourceRect);
+// How a drawn pixel meets the one under it: replaces it, or is combined bit by bit (AND keeps the
+// target where the source is white, OR where it is black).
+enum class RasterOp { Copy, And, Or };
 
-// A pasted block split by its colour key: where a pixel is `key` the mask is white and the
-// sprite black (the block is transparent there); elsewhere the mask is black and the sprite
-// keeps the pixel.
+// Draws `sourceRect` of `source` into `targetRect` of `target` without smoothing: each target
+// pixel takes the source pixel under its centre, combined with it by `op`. Target pixels outside
+// `target` are skipped; `sourceRect` must lie inside `source`. Returns the target pixels written.
+QRect stretchDraw(QImage& target, const QRect& targetRect, const QImage& source,
+                  const QRect& sourceRect, RasterOp op = RasterOp::Copy);
+
+// A block split by its colour key: where a pixel is `key` the mask is white and the sprite black
+// (the block is transparent there); elsewhere the mask is black and the sprite keeps the pixel.
+// ANDing the mask into a raster and then ORing the sprite stamps the block's opaque pixels.
 struct MaskAndSprite {
     QImage mask;
     QImage sprite;

@@ -55,10 +55,39 @@ struct ViewMapping {
     }
     QRect viewRect(QPoint cell) const { return viewRect(QRect(cell, QSize(1, 1))); }
 
+    // The cell that view position p lies in, or on a grid line opens. Positions off the image
+    // count too, rounding down, so that a block dragged past an edge still moves in whole cells.
+    // The marching rectangle's edges and a dragged block's corner stand on these.
+    QPoint cellOf(QPoint p) const {
+        return {cellOf(p.x(), image.width()), cellOf(p.y(), image.height())};
+    }
+    // The first view position of a cell, on or off the image: cellOf(cellOrigin(c)) is c.
+    QPoint cellOrigin(QPoint cell) const {
+        return {cellOrigin(cell.x(), image.width()), cellOrigin(cell.y(), image.height())};
+    }
+    // The rectangle that encloses a block of cells with the grid lines before them: from the
+    // first cell's origin to the origin of the cell after the last.
+    QRect outline(const QRect& cells) const {
+        const QPoint topLeft = cellOrigin(cells.topLeft());
+        const QPoint end = cellOrigin(cells.topLeft() + QPoint(cells.width(), cells.height()));
+        return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+    }
+
     // The view's size for the whole image: every cell and the closing grid line.
     QSize viewSize() const { return {image.width() * cellSize + 1, image.height() * cellSize + 1}; }
 
 private:
+    static qint64 floorDiv(qint64 a, qint64 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+    int cellOf(int v, int length) const {
+        if (cellSize > 1)
+            return int(floorDiv(v, cellSize));
+        return int(floorDiv(qint64(v) * length, qint64(length) + 1));
+    }
+    int cellOrigin(int cell, int length) const {
+        if (cellSize > 1)
+            return cell * cellSize;
+        return int(-floorDiv(-qint64(cell) * (qint64(length) + 1), length));
+    }
     // The first view pixel that shows image pixel `pixel` at cellSize 1.
     int firstViewPixel(int pixel, int length) const {
         const qint64 span = qint64(length) * cellSize + 1;

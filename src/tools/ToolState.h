@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Colour.h"
+#include "tools/Block.h"
 
 #include <QImage>
 #include <QPoint>
@@ -61,7 +62,7 @@ struct GestureState {
     bool lineDragActive = false;
     bool boxDragActive = false;
     bool ellipseDragActive = false;
-    bool selectionDone = false;
+    bool selectionDone = true; // the last rubber band has ended: the hand may show over shRect
     // The view position of the press that began a line, box or ellipse drag.
     int dragStartX = 0;
     int dragStartY = 0;
@@ -71,8 +72,9 @@ struct GestureState {
     QRect strokeCells; // the cells the stroke has painted so far
 };
 
-// The area selection: its flags, the marching timer and the block buffers. Every change of tool
-// clears all of it (the marching rectangle itself lives in the view's overlay).
+// The area selection: its flags, the marching timer, the band, the selected cells and the block.
+// Every change of tool clears all of it (the marching rectangle itself lives in the view's
+// overlay).
 struct SelectionState {
     bool pasteFloating = false;
     bool rubberBandActive = false;
@@ -80,9 +82,22 @@ struct SelectionState {
     bool selectionCaptured = false;
     bool selectArmed = false;
     bool Timer1Running = false;
-    QImage picCB;
-    QImage picCBmask;
-    QImage picCBsprite;
+    block::RubberBand band;
+    // The selected cells, right and bottom inclusive: what a capture takes, and what a move, cut
+    // and Delete clear. Empty before the first capture.
+    int selSrcLeft = 0;
+    int selSrcRight = -1;
+    int selSrcTop = 0;
+    int selSrcBottom = -1;
+    block::Block block; // picCB, picCBmask, picCBsprite
+    block::Drag drag;
+    // The view pixels where the block is drawn over the view's stored picture while it floats or
+    // is dragged; empty when it is not drawn.
+    QRect blockInView;
+
+    QRect selectedCells() const {
+        return QRect(QPoint(selSrcLeft, selSrcTop), QPoint(selSrcRight, selSrcBottom));
+    }
 };
 
 // The preview shape Shape1 and the fill style of the work image, set by the shape tools' buttons

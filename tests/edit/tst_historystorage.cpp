@@ -1,6 +1,6 @@
 // How the history keeps its states: deltas against the current image, checked bit for bit against
 // a history of whole snapshots driven by the same calls.
-#include "ScriptedPrompts.h"
+#include "ScriptedServices.h"
 #include "SnapshotHistory.h"
 #include "edit/History.h"
 #include "editor/Editor.h"
@@ -257,10 +257,10 @@ private slots:
     }
 
     void editorTakesTheCeilingFromTheSettingsStore() {
-        ScriptedPrompts prompts;
-        MemorySettings store;
-        store.setValue(settings::historySection, settings::historyCeilingKey, QStringLiteral("3"));
-        Editor editor({prompts, prompts, prompts, store}, paper, QStringLiteral("/nonexistent"));
+        ScriptedServices desktop;
+        desktop.settings.setValue(settings::historySection, settings::historyCeilingKey,
+                                  QStringLiteral("3"));
+        Editor editor(desktop.services(), paper, QStringLiteral("/nonexistent"));
         editor.startUp(QStringLiteral(" "));
         QCOMPARE(editor.workspace.history.ceiling(), std::size_t(3) << 20);
     }

@@ -9,13 +9,9 @@
 class Form1Test : public QObject {
     Q_OBJECT
 
-    struct Window {
-        ScriptedPrompts prompts;
-        MemorySettings settings;
+    struct Window : ScriptedServices {
         QTemporaryDir programFolder;
-        Editor editor{{prompts, prompts, prompts, settings},
-                      EditorHarness::defaultBackground,
-                      programFolder.path()};
+        Editor editor{services(), EditorHarness::defaultBackground, programFolder.path()};
         Form1 form{editor};
 
         Window() {

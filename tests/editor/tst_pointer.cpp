@@ -288,7 +288,7 @@ private slots:
         h.editor.pointer.selection.selectionCaptured = true;
         h.editor.pointer.selection.pasteFloating = true;
         h.editor.pointer.overlay.shRect = QRect(10, 10, 20, 20);
-        h.editor.pointer.selection.picCB = raster::filled({4, 4}, red);
+        h.editor.pointer.selection.block.picCB = raster::filled({4, 4}, red);
         (h.editor.*click)();
 
         const ToolFlags& t = h.editor.pointer.flags;
@@ -319,7 +319,7 @@ private slots:
         const QPoint button = toolButtonInfo(white).topLeftTwips;
         QCOMPARE(h.editor.pointer.toolButtons.shSelTwips, button - QPoint(30, 30));
         QVERIFY(!h.editor.pointer.overlay.shRect);
-        QVERIFY(h.editor.pointer.selection.picCB.isNull());
+        QVERIFY(h.editor.pointer.selection.block.picCB.isNull());
     }
 
     void slotSwitchChoosesTheAreaToolAfresh() {

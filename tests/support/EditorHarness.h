@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScriptedPrompts.h"
+#include "ScriptedServices.h"
 #include "editor/Editor.h"
 #include "model/Raster.h"
 
@@ -9,20 +9,17 @@
 
 // An editor as the main window runs it, without the window: started with a blank icon, laid out
 // at the design size (32 x 32 Large slot, cellSize 10), driven through its handlers.
-struct EditorHarness {
+struct EditorHarness : ScriptedServices {
     static constexpr Colour defaultBackground = Colour::fromRgb(240, 240, 240);
 
     Colour background;
-    ScriptedPrompts prompts;
-    MemorySettings settings;
     QTemporaryDir programFolder; // where "temp.ico" would lie beside the program
     Editor editor;
 
     // `commandLine` is the text after the program name; one blank opens nothing.
     explicit EditorHarness(const QString& commandLine = QStringLiteral(" "),
                            Colour windowBackground = defaultBackground)
-        : background(windowBackground),
-          editor({prompts, prompts, prompts, settings}, windowBackground, programFolder.path()) {
+        : background(windowBackground), editor(services(), windowBackground, programFolder.path()) {
         editor.startUp(commandLine);
         editor.windowResized(layout::designClient);
     }

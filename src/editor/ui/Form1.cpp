@@ -61,6 +61,7 @@ Form1::Form1(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(edi
     Toolbar1->setMovable(false);
     Toolbar1->setGeometry(0, 0, layout::designClient.width(), layout::toolbarHeight);
     buildToolbar();
+    buildSelectionControls();
 
     fra_tools = new QGroupBox(QStringLiteral("Tools"), client_);
     fra_tools->setGeometry(layout::tools);
@@ -175,6 +176,7 @@ void Form1::startUp(const QString& rawCommandLine) {
 }
 
 void Form1::showChanges(const Changes& changes) {
+    showSelectionChanges(changes);
     if (changes.flags & (ChangeFlags(Change::Selectors) | Change::Labels | Change::Layout)) {
         syncFromEditor();
         return;
@@ -225,9 +227,9 @@ void Form1::paintOverlay(QPainter& painter) const {
     const QColor preview = overlay.previewColour.toQColor();
     for (const QRect& rect : shapes::viewRects(overlay.previewCells, mapping))
         painter.fillRect(rect, preview);
-    if (overlay.shRect) {
-        QPen pen(Qt::black, 1, Qt::DashLine);
-        pen.setDashOffset(overlay.marchPhase);
+    if (overlay.shRect && !overlay.shRect->isEmpty()) {
+        // The dashes alternate between dotted and dash-dot with each tick of the timer.
+        QPen pen(Qt::black, 1, overlay.marchPhase == 0 ? Qt::DotLine : Qt::DashDotLine);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(overlay.shRect->adjusted(0, 0, -1, -1));

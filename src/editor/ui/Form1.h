@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QPainter;
 class QRadioButton;
+class QTimer;
 class QToolBar;
 class RasterWidget;
 
@@ -36,6 +37,9 @@ private:
     void showViewChange(const QRect& rect);
     void showChanges(const Changes& changes);
     void paintOverlay(QPainter& painter) const;
+    // The marching timer and the keys of the area selection (Form1Selection.cpp).
+    void buildSelectionControls();
+    void showSelectionChanges(const Changes& changes);
 
     Editor& editor_;
     QWidget* client_;
@@ -55,5 +59,6 @@ private:
     QLabel* lblPath;
     QLabel* lblNumImg;
     QHash<QString, QAction*> menuEntries_;
+    QTimer* Timer1 = nullptr;
     bool quitting_ = false; // "EXIT" has run the exit sequence already
 };

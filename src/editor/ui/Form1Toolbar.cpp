@@ -44,10 +44,15 @@ void Form1::buildToolbar() {
     button("NEW", QStringLiteral("New Icon"), themedIcon("document-new", "new"));
     QAction* open = button("OPEN", QStringLiteral("Open "), themedIcon("document-open", "open"));
     dropDown(open, {{QStringLiteral("Open icon ..."), "mnu_open"},
-                    {QStringLiteral("Import from image..."), "mnu_import"}});
+                    {QStringLiteral("Import from image..."), "mnu_import"},
+                    {QStringLiteral("Paste from clipboard"), "mnu_clip"}});
     QAction* save = button("SAVE", QStringLiteral("Save"), themedIcon("document-save", "save"));
     dropDown(save, {{QStringLiteral("Save as..."), "mnu_save"},
-                    {QStringLiteral("Export as..."), "mnu_export"}});
+                    {QStringLiteral("Export as..."), "mnu_export"},
+                    {QStringLiteral("Copy to clipboard"), "mnu_copy"}});
+    button("CUT", QStringLiteral("Cut selection"), themedIcon("edit-cut", "cut"));
+    button("COPY", QStringLiteral("Copy selection"), themedIcon("edit-copy", "copy"));
+    button("PASTE", QStringLiteral("Paste clipboard"), themedIcon("edit-paste", "paste"));
 
     const auto key = [this](QKeySequence sequence, auto command) {
         auto* action = new QAction(this);
@@ -61,6 +66,9 @@ void Form1::buildToolbar() {
     key(QKeySequence::Save, [this] { editor_.toolbarButtonClick(QStringLiteral("SAVE")); });
     key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
         [this] { editor_.toolbarMenuClick(QStringLiteral("mnu_save")); });
+    key(QKeySequence::Cut, [this] { editor_.toolbarButtonClick(QStringLiteral("CUT")); });
+    key(QKeySequence::Copy, [this] { editor_.toolbarButtonClick(QStringLiteral("COPY")); });
+    key(QKeySequence::Paste, [this] { editor_.toolbarButtonClick(QStringLiteral("PASTE")); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Q),
         [this] { editor_.toolbarButtonClick(QStringLiteral("EXIT")); });
     connect(&editor_, &Editor::quitRequested, this, [this] {

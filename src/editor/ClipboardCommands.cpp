@@ -1,0 +1,89 @@
+// Cut, copy and paste between the area selection and the system clipboard.
+#include "editor/ClipboardCommands.h"
+
+#include "editor/PointerTools.h"
+#include "editor/Workspace.h"
+#include "import/ImportPicker.h"
+#include "platform/Clipboard.h"
+#include "platform/Messages.h"
+#include "tools/Block.h"
+
+ClipboardCommands::ClipboardCommands(Workspace& workspace, PointerTools& pointer,
+                                     const Services& services)
+    : workspace_(workspace), pointer_(pointer), services_(services) {}
+
+bool ClipboardCommands::selectionPresent() {
+    if (pointer_.selectionShown())
+        return true;
+    services_.messages.inform(QStringLiteral("No active selection!"));
+    return false;
+}
+
+bool ClipboardCommands::picturePresent() {
+    if (services_.clipboard.hasImage())
+        return true;
+    services_.messages.inform(QStringLiteral("No valid bitmap"));
+    return false;
+}
+
+void ClipboardCommands::cutCommand() {
+    if (selectionPresent())
+        cutSelection();
+}
+
+void ClipboardCommands::copyCommand() {
+    if (selectionPresent())
+        copySelection();
+}
+
+void ClipboardCommands::pasteCommand() {
+    if (picturePresent())
+        pasteClipboard();
+}
+
+void ClipboardCommands::putSelectionOnClipboard() {
+    const QRect cells =
+        pointer_.selection.selectedCells().intersected(workspace_.doc.workImage.rect());
+    services_.clipboard.setImage(
+        block::toClipboard(workspace_.doc.workImage.copy(cells), workspace_.doc.backgroundColor));
+}
+
+void ClipboardCommands::copySelection() {
+    putSelectionOnClipboard();
+    pointer_.cmdRegion_Click();
+    workspace_.recordState();
+}
+
+void ClipboardCommands::cutSelection() {
+    putSelectionOnClipboard();
+    IconDocument& doc = workspace_.doc;
+    const QRect cleared =
+        block::clearCells(doc.workImage, pointer_.selection.selectedCells(), doc.transparentColor);
+    doc.modified = true;
+    workspace_.showCells(cleared);
+    workspace_.commit(cleared);
+    pointer_.cmdRegion_Click();
+}
+
+void ClipboardCommands::pasteClipboard() {
+    IconDocument& doc = workspace_.doc;
+    const QImage picture = block::fromClipboard(services_.clipboard.image(), doc.backgroundColor);
+    if (picture.isNull())
+        return;
+    const SlotKind slot = workspace_.selectors.selected;
+    const QSize slotSize = doc.slotSize(slot);
+    const bool tooLarge = slot != SlotKind::Custom && (picture.width() > slotSize.width() ||
+                                                       picture.height() > slotSize.height());
+    block::Block pasted;
+    if (tooLarge) {
+        const std::optional<ImportResult> result = services_.importer.importArea(
+            {picture, slotSize, doc.transparentColor, doc.backgroundColor, true});
+        if (!result)
+            return;
+        pasted = {result->picCB, result->picCBmask, result->picCBsprite};
+    } else {
+        pasted = block::fromPixels(picture, doc.backgroundColor);
+    }
+    doc.modified = true;
+    pointer_.floatPastedBlock(std::move(pasted));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "editor/Services.h"
+
+class PointerTools;
+class Workspace;
+
+// The clipboard commands of the toolbar, its drop-downs and keys: the area selection's cells to
+// the clipboard, and a picture from the clipboard as a floating block.
+class ClipboardCommands {
+public:
+    ClipboardCommands(Workspace& workspace, PointerTools& pointer, const Services& services);
+
+    // "CUT", "COPY" and "mnu_copy" need a selection, "PASTE" and "mnu_clip" a picture on the
+    // clipboard; without it they say so and do nothing.
+    void cutCommand();
+    void copyCommand();
+    void pasteCommand();
+
+    void copySelection();
+    void cutSelection();
+    // A picture larger than the Small or Large slot goes through the import window first;
+    // closing that window without importing pastes nothing.
+    void pasteClipboard();
+
+private:
+    bool selectionPresent();
+    bool picturePresent();
+    void putSelectionOnClipboard();
+
+    Workspace& workspace_;
+    PointerTools& pointer_;
+    Services services_;
+};

@@ -1,0 +1,411 @@
+// The area selection and the clipboard commands, driven through the editor's handlers as the
+// window drives them: the design layout, the Large slot at cellSize 10.
+#include "EditorHarness.h"
+#include "tools/Block.h"
+
+#include <QTest>
+
+namespace {
+const Colour red = Colour::fromRgb(255, 0, 0);
+const Colour blue = Colour::fromRgb(0, 0, 255);
+
+// Pictures as text: '.' is the transparent colour, '#' black, 'r' red, 'b' blue.
+Colour colourOf(QChar c, Colour key) {
+    return c == '#' ? colours::black : c == 'r' ? red : c == 'b' ? blue : key;
+}
+
+QImage picture(const QStringList& rows, Colour key) {
+    QImage image = raster::filled(QSize(int(rows.front().size()), int(rows.size())), key);
+    for (int y = 0; y < rows.size(); ++y)
+        for (int x = 0; x < rows[y].size(); ++x)
+            raster::set(image, x, y, colourOf(rows[y][x], key));
+    return image;
+}
+
+QStringList text(const QImage& image, QRect area, Colour key) {
+    QStringList rows;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QString row;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const Colour c = raster::at(image, x, y);
+            row += c == colours::black ? '#'
+                   : c == red          ? 'r'
+                   : c == blue         ? 'b'
+                   : c == key          ? '.'
+                                       : '?';
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+struct Selecting : EditorHarness {
+    PointerTools& pointer = editor.pointer;
+    SelectionState& selection = editor.pointer.selection;
+
+    // Draws `rows` at the work image's top-left and shows it, as if painted there.
+    void draw(const QStringList& rows) {
+        QImage& work = editor.workspace.doc.workImage;
+        raster::stretchDraw(work, QRect(0, 0, int(rows.front().size()), int(rows.size())),
+                            picture(rows, background),
+                            QRect(0, 0, int(rows.front().size()), int(rows.size())));
+        editor.PaintDown();
+        editor.recordState();
+    }
+    QStringList image(int width, int height) const {
+        return text(editor.workspace.doc.workImage, QRect(0, 0, width, height), background);
+    }
+    int states() const { return int(editor.workspace.history.undoList.size()); }
+    // The area tool, and a band from view position `from` to `to`.
+    void select(QPoint from, QPoint to) {
+        editor.cmdRegion_Click();
+        press(from.x(), from.y());
+        move(to.x(), to.y());
+        release(to.x(), to.y());
+    }
+    // A pointer move without a button, as over the view before a press.
+    void hover(int x, int y) { move(x, y, 0); }
+    void paste(const QImage& onClipboard) {
+        clipboard.picture = onClipboard;
+        editor.toolbarButtonClick(QStringLiteral("PASTE"));
+    }
+};
+} // namespace
+
+class SelectionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void bandCapturesTheCellsAndMarches() {
+        Selecting s;
+        s.draw({"r.#", ".b#"});
+        QVERIFY(s.editor.pointer.gesture.selectionDone); // true from the start
+        s.select({25, 25}, {57, 43});
+        QCOMPARE(s.pointer.overlay.shRect, std::optional<QRect>(QRect(20, 20, 40, 30)));
+        QCOMPARE(s.selection.selectedCells(), QRect(2, 2, 4, 3));
+        QVERIFY(s.selection.selectionCaptured);
+        QVERIFY(!s.selection.selectArmed);
+        QCOMPARE(s.selection.block.size(), QSize(4, 3));
+
+        QVERIFY(s.selection.Timer1Running);
+        const int phase = s.pointer.overlay.marchPhase;
+        s.editor.Timer1_Timer();
+        QCOMPARE(s.pointer.overlay.marchPhase, 1 - phase);
+    }
+
+    void bandWithoutAreaCapturesNothing() {
+        Selecting s;
+        const int states = s.states();
+        s.editor.cmdRegion_Click();
+        s.press(25, 25);
+        s.release(25, 25);
+        QVERIFY(!s.selection.selectionCaptured);
+        QVERIFY(s.selection.selectArmed);
+        QVERIFY(!s.pointer.overlay.shRect);
+        // The next band selects as usual.
+        s.press(25, 25);
+        s.move(45, 45);
+        s.release(45, 45);
+        QVERIFY(s.selection.selectionCaptured);
+        QCOMPARE(s.states(), states);
+    }
+
+    // A block with background pixels moved: the destination shows through them, the source is
+    // cleared, and the move is two states that Undo takes back one by one.
+    void moveShowsTheDestinationThroughAndRecordsTwoStates() {
+        Selecting s;
+        s.draw({"r..##.", ".b.##."});
+        const int states = s.states();
+        s.select({5, 5}, {15, 15});
+        QCOMPARE(s.states(), states); // selecting changes nothing
+
+        s.press(5, 5);
+        s.move(35, 5);
+        QVERIFY(!s.selection.Timer1Running); // the first drag step stops the marching
+        QCOMPARE(s.pointer.overlay.shRect, std::optional<QRect>(QRect(30, 0, 20, 20)));
+        QCOMPARE(s.viewAt(35, 5), red); // the block follows the pointer in the view
+        QCOMPARE(s.image(6, 2), (QStringList{"r..##.", ".b.##."})); // not yet in the image
+        s.release(35, 5);
+
+        QCOMPARE(s.image(6, 2), (QStringList{"...r#.", "...#b."}));
+        QCOMPARE(s.states(), states + 2);
+        QCOMPARE(s.viewAt(5, 5), s.background);
+        QCOMPARE(s.slotAt(SlotKind::Large, 3, 0), red);
+        QVERIFY(s.pointer.flags.selectToolOn && s.selection.selectArmed);
+        QVERIFY(!s.selection.selectionCaptured);
+        QVERIFY(s.editor.workspace.doc.modified);
+
+        s.editor.undo();
+        QCOMPARE(s.image(6, 2), (QStringList{"...##.", "...##."}));
+        s.editor.undo();
+        QCOMPARE(s.image(6, 2), (QStringList{"r..##.", ".b.##."}));
+    }
+
+    void pressAndReleaseWithoutMoveStampsTheBlockBack() {
+        Selecting s;
+        s.draw({"r.", ".b"});
+        const int states = s.states();
+        s.select({5, 5}, {15, 15});
+        s.press(200, 200); // anywhere in the view
+        s.release(200, 200);
+        QCOMPARE(s.image(2, 2), (QStringList{"r.", ".b"}));
+        QCOMPARE(s.states(), states + 2);
+        QVERIFY(!s.selection.selectionCaptured);
+        QVERIFY(!s.pointer.overlay.shRect);
+    }
+
+    // A right press inside releases the capture; the rectangle stays the source of copy, and
+    // the next press and release capture the same cells again.
+    void rightPressReleasesTheCapture() {
+        Selecting s;
+        s.draw({"rb"});
+        s.select({5, 5}, {15, 5 + 1});
+        QCOMPARE(s.selection.selectedCells(), QRect(0, 0, 2, 1));
+        s.press(10, 5, 2);
+        QVERIFY(!s.selection.selectionCaptured);
+        QVERIFY(s.pointer.overlay.shRect);
+        s.press(100, 100);
+        s.release(100, 100);
+        QVERIFY(s.selection.selectionCaptured);
+        QCOMPARE(s.selection.selectedCells(), QRect(0, 0, 2, 1));
+        QCOMPARE(s.image(2, 1), QStringList{"rb"}); // nothing moved
+    }
+
+    void pastedBlockReleasedOutsideItselfKeepsFloating() {
+        Selecting s;
+        s.paste(picture({"rr", "rr"}, s.background));
+        QVERIFY(s.selection.pasteFloating);
+        QCOMPARE(s.pointer.overlay.shRect, std::optional<QRect>(QRect(0, 0, 20, 20)));
+        QCOMPARE(s.viewAt(5, 5), red);
+
+        s.hover(5, 5);
+        QCOMPARE(s.pointer.viewCursor, ToolCursor::picHand);
+        s.press(5, 5);
+        s.move(45, 5); // the pointer leaves the block before the block follows it
+        QCOMPARE(s.pointer.viewCursor, ToolCursor::picPencil);
+        s.release(45, 5);
+        QVERIFY(s.selection.pasteFloating);
+        QCOMPARE(s.image(6, 2), (QStringList{"......", "......"}));
+
+        s.hover(45, 5); // over the block again: the hand
+        QCOMPARE(s.pointer.viewCursor, ToolCursor::picHand);
+        s.press(45, 5);
+        s.move(46, 6);
+        s.release(46, 6);
+        QCOMPARE(s.image(6, 2), (QStringList{"....rr", "....rr"}));
+        QVERIFY(!s.selection.pasteFloating);
+    }
+
+    // The cells captured are the ones the user sees inside the rectangle, at every cell size.
+    void captureAtCellSize3TakesTheCellsShown() {
+        Selecting s;
+        s.editor.windowResized({800, 420});
+        s.prompts.sizes.push_back(QSize(120, 120));
+        s.editor.chooseMode(3);
+        s.editor.optAnyDoubleClick();
+        QCOMPARE(s.editor.workspace.doc.cellSize, 3);
+        QImage& work = s.editor.workspace.doc.workImage;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 120; ++x)
+                raster::set(work, x, y, Colour::fromRgb(x, y, 7));
+        s.editor.PaintDown();
+
+        s.select({151, 151}, {310, 313});
+        const QRect outline = *s.pointer.overlay.shRect;
+        QCOMPARE(s.selection.selectedCells(), QRect(50, 50, 54, 55));
+        QCOMPARE(s.selection.block.picCB, work.copy(50, 50, 54, 55));
+        // The last cell taken ends inside the rectangle; the next one starts on its edge.
+        QCOMPARE(outline.left() + outline.width(), 104 * 3);
+    }
+
+    // Copy from the Large slot, paste into the Small one: the same block, transparent pixels
+    // included; the clipboard holds them with alpha 0.
+    void copyThenPasteRoundTripsTheBlock() {
+        Selecting s;
+        s.draw({"r.", "#b"});
+        s.select({5, 5}, {15, 15});
+        const int states = s.states();
+        s.editor.toolbarMenuClick(QStringLiteral("mnu_copy"));
+        QCOMPARE(s.clipboard.puts, 1);
+        QCOMPARE(qAlpha(s.clipboard.picture.pixel(1, 0)), 0);
+        QCOMPARE(qAlpha(s.clipboard.picture.pixel(0, 1)), 255);
+        QCOMPARE(s.states(), states + 1); // copy records the unchanged image
+        QVERIFY(!s.pointer.overlay.shRect);
+        QVERIFY(s.selection.selectArmed);
+        s.editor.undo();
+        QCOMPARE(s.image(2, 2), (QStringList{"r.", "#b"}));
+
+        s.editor.selectSlot(SlotKind::Small);
+        s.editor.toolbarMenuClick(QStringLiteral("mnu_clip"));
+        QVERIFY(s.selection.pasteFloating);
+        QCOMPARE(text(s.selection.block.picCB, QRect(0, 0, 2, 2), s.background),
+                 (QStringList{"r.", "#b"}));
+        QCOMPARE(text(s.selection.block.picCBmask, QRect(0, 0, 2, 2), s.background),
+                 (QStringList{"#?", "##"})); // '?' is the mask's white
+        s.hover(5, 5);
+        s.press(5, 5);
+        s.release(5, 5);
+        QCOMPARE(s.image(2, 2), (QStringList{"r.", "#b"}));
+        QCOMPARE(s.slotAt(SlotKind::Small, 0, 1), colours::black);
+    }
+
+    void cutClearsOneCellAndMarksModified() {
+        Selecting s;
+        s.draw({"rb"});
+        s.editor.workspace.doc.modified = false;
+        const int states = s.states();
+        s.select({15, 5}, {16, 6});
+        QCOMPARE(s.selection.selectedCells(), QRect(1, 0, 1, 1));
+        s.editor.toolbarButtonClick(QStringLiteral("CUT"));
+        QCOMPARE(s.image(2, 1), QStringList{"r."});
+        QVERIFY(s.editor.workspace.doc.modified);
+        QCOMPARE(s.states(), states + 1);
+        QCOMPARE(text(s.clipboard.picture.convertToFormat(QImage::Format_RGB32), QRect(0, 0, 1, 1),
+                      s.background),
+                 QStringList{"b"});
+        QCOMPARE(s.viewAt(15, 5), s.background);
+    }
+
+    void guardsSayWhatIsMissing_data() {
+        QTest::addColumn<bool>("menu");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("message");
+        const QString noSelection = QStringLiteral("No active selection!");
+        QTest::newRow("CUT") << false << "CUT" << noSelection;
+        QTest::newRow("COPY") << false << "COPY" << noSelection;
+        QTest::newRow("mnu_copy") << true << "mnu_copy" << noSelection;
+        QTest::newRow("PASTE") << false << "PASTE"
+                               << "No valid bitmap";
+        QTest::newRow("mnu_clip") << true << "mnu_clip"
+                                  << "No valid bitmap";
+    }
+    void guardsSayWhatIsMissing() {
+        QFETCH(bool, menu);
+        QFETCH(QString, key);
+        QFETCH(QString, message);
+        Selecting s;
+        s.draw({"r"});
+        // The area tool is armed but nothing is selected, and the clipboard holds no picture.
+        s.editor.cmdRegion_Click();
+        const int states = s.states();
+        menu ? s.editor.toolbarMenuClick(key) : s.editor.toolbarButtonClick(key);
+        QCOMPARE(s.prompts.texts(), QStringList{message});
+        QCOMPARE(s.prompts.messages.front().buttons, MessageButtons::Ok);
+        QCOMPARE(s.prompts.messages.front().title, applicationTitle);
+        QCOMPARE(s.states(), states);
+        QCOMPARE(s.clipboard.puts, 0);
+        QCOMPARE(s.image(1, 1), QStringList{"r"});
+    }
+
+    void largePasteGoesThroughTheImportWindow_data() {
+        QTest::addColumn<SlotKind>("slot");
+        QTest::addColumn<QSize>("pasted");
+        QTest::addColumn<bool>("importWindow");
+        QTest::newRow("40 x 20 into Large") << SlotKind::Large << QSize(40, 20) << true;
+        QTest::newRow("32 x 32 into Large") << SlotKind::Large << QSize(32, 32) << false;
+        QTest::newRow("17 x 1 into Small") << SlotKind::Small << QSize(17, 1) << true;
+        QTest::newRow("16 x 16 into Small") << SlotKind::Small << QSize(16, 16) << false;
+        QTest::newRow("Custom takes any size") << SlotKind::Custom << QSize(300, 40) << false;
+    }
+    void largePasteGoesThroughTheImportWindow() {
+        QFETCH(SlotKind, slot);
+        QFETCH(QSize, pasted);
+        QFETCH(bool, importWindow);
+        Selecting s;
+        if (slot == SlotKind::Custom)
+            s.editor.chooseMode(3);
+        else
+            s.editor.selectSlot(slot);
+        const QImage block = picture({"b"}, s.background);
+        s.prompts.imports.push_back(ImportResult{{}, block, block, block});
+        s.paste(raster::filled(pasted, red));
+
+        QCOMPARE(s.prompts.importRequests.size(), std::size_t(importWindow));
+        QVERIFY(s.selection.pasteFloating);
+        if (importWindow) {
+            QVERIFY(s.prompts.importRequests.front().clipboardMode);
+            QCOMPARE(s.prompts.importRequests.front().target,
+                     s.editor.workspace.doc.slotSize(slot));
+            QCOMPARE(s.selection.block.size(), QSize(1, 1));
+        } else {
+            QCOMPARE(s.selection.block.size(), pasted);
+        }
+    }
+
+    void closingTheImportWindowPastesNothing() {
+        Selecting s;
+        s.draw({"r"});
+        s.select({5, 5}, {15, 15});
+        const QImage before = s.selection.block.picCB;
+        s.editor.workspace.doc.modified = false;
+        s.paste(raster::filled({40, 20}, red)); // no prepared import: the window is closed
+        QCOMPARE(s.prompts.importRequests.size(), std::size_t(1));
+        QVERIFY(!s.selection.pasteFloating);
+        QVERIFY(s.selection.selectionCaptured);
+        QCOMPARE(s.selection.block.picCB, before);
+        QVERIFY(!s.editor.workspace.doc.modified);
+    }
+
+    // A partly transparent pasted pixel is blended over the transparent colour; a clear one is
+    // transparent.
+    void pasteReadsAlpha() {
+        Selecting s;
+        QImage pasted(3, 1, QImage::Format_ARGB32);
+        pasted.setPixel(0, 0, qRgba(255, 0, 0, 255));
+        pasted.setPixel(1, 0, qRgba(0, 0, 255, 0));
+        pasted.setPixel(2, 0, qRgba(0, 0, 0, 128));
+        s.paste(pasted);
+        const QImage& mask = s.selection.block.picCBmask;
+        QCOMPARE(raster::at(mask, 0, 0), colours::black);
+        QCOMPARE(raster::at(mask, 1, 0), colours::white);
+        QCOMPARE(raster::at(mask, 2, 0), colours::black);
+        const int blended = (240 * 127 + 127) / 255;
+        QCOMPARE(raster::at(s.selection.block.picCB, 2, 0),
+                 Colour::fromRgb(blended, blended, blended));
+    }
+
+    void escapeDropsAFloatingPasteAndEndsASelection() {
+        Selecting s;
+        s.draw({"#"});
+        s.paste(picture({"rr"}, s.background));
+        QCOMPARE(s.viewAt(15, 5), red);
+        s.editor.cancelSelection();
+        QVERIFY(!s.selection.pasteFloating);
+        QVERIFY(!s.pointer.overlay.shRect);
+        QCOMPARE(s.viewAt(5, 5), colours::black); // the view shows the image again
+        QCOMPARE(s.viewAt(15, 5), s.background);
+        QCOMPARE(s.image(2, 1), QStringList{"#."});
+
+        s.select({5, 5}, {15, 15});
+        s.editor.cancelSelection();
+        QVERIFY(!s.selection.selectionCaptured);
+        QVERIFY(s.selection.selectArmed);
+        QCOMPARE(s.image(2, 1), QStringList{"#."});
+    }
+
+    // Leaving the tool while a paste floats takes the block off the view.
+    void toolChangeTakesAFloatingPasteOffTheView() {
+        Selecting s;
+        s.paste(picture({"r"}, s.background));
+        s.editor.cmdPaint_Click();
+        QCOMPARE(s.viewAt(5, 5), s.background);
+        QCOMPARE(s.editor.workspace.view.picture.pixel(5, 5), s.background.toQRgb());
+    }
+
+    void deleteClearsTheSelectionInOneState() {
+        Selecting s;
+        s.draw({"rb#"});
+        const int states = s.states();
+        s.select({5, 5}, {15, 15});
+        s.editor.deleteSelection();
+        QCOMPARE(s.image(3, 1), QStringList{"..#"});
+        QCOMPARE(s.states(), states + 1);
+        QCOMPARE(s.clipboard.puts, 0);
+        QVERIFY(s.selection.selectArmed);
+        // Without a selection Delete does nothing.
+        s.editor.deleteSelection();
+        QCOMPARE(s.states(), states + 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(SelectionTest)
+#include "tst_selection.moc"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Clipboard.h"
+
+// A clipboard held in memory. `picture` is what the clipboard holds; a null image means none,
+// as when another program put only text there.
+class MemoryClipboard : public Clipboard {
+public:
+    QImage picture;
+    int puts = 0;
+
+    bool hasImage() const override { return !picture.isNull(); }
+    QImage image() const override { return picture; }
+    void setImage(const QImage& image) override {
+        picture = image;
+        ++puts;
+    }
+};

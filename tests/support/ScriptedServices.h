@@ -1,0 +1,14 @@
+#pragma once
+
+#include "MemoryClipboard.h"
+#include "ScriptedPrompts.h"
+#include "editor/Services.h"
+
+// Everything the editor asks of the desktop, as scripted doubles.
+struct ScriptedServices {
+    ScriptedPrompts prompts;
+    MemorySettings settings;
+    MemoryClipboard clipboard;
+
+    Services services() { return {prompts, prompts, prompts, settings, clipboard}; }
+};
