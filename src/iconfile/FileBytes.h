@@ -21,5 +21,7 @@ struct IconBytes {
     ico::IcoDirectory directory;
 };
 std::variant<IconBytes, AppError> readIconBytes(const QString& path);
+// The same for bytes already in memory.
+std::variant<IconBytes, AppError> iconBytes(QByteArray bytes);
 
 } // namespace iconfile

@@ -25,6 +25,8 @@ struct IconFileContents {
 // cannot be read, is not an icon or cursor file, or none of its images can be decoded; a sound
 // file whose images are all too large for the slots opens with every slot empty.
 std::variant<IconFileContents, AppError> readIconFile(const QString& path, Colour transparent);
+// The same from the file's bytes in memory.
+std::variant<IconFileContents, AppError> readIconData(const QByteArray& bytes, Colour transparent);
 
 // True when the lower-cased name ends in "ico": such files are read as icon files.
 bool isIconFile(const QString& name);
