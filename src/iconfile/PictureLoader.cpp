@@ -87,7 +87,11 @@ std::variant<QImage, AppError> loadPictureBytes(const QByteArray& bytes, const Q
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, suffix.toLatin1());
+    // The name's suffix is a hint for the formats that Qt reads; the content decides otherwise.
+    QByteArray hint = suffix.toLatin1();
+    if (!QImageReader::supportedImageFormats().contains(hint))
+        hint.clear();
+    QImageReader reader(&buffer, hint);
     if (isIconFormat(reader.format()))
         return loadIconPicture(bytes, background);
     // Qt has no metafile reader: bytes it does not know are a metafile when their header says so.
