@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QtEndian>
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -60,6 +62,22 @@ std::variant<QImage, AppError> loadIconPicture(const QByteArray& fileBytes, Colo
     return errors::make(errors::invalidPicture);
 }
 
+// The size a PNG's header chunk states. Qt tells a PNG's size only once it has read every chunk
+// up to the pixel data, which a truncated or hostile file may not have.
+QSize pngHeaderSize(const QByteArray& bytes) {
+    static const QByteArray signature = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452");
+    if (bytes.size() < signature.size() + 8 || !bytes.startsWith(signature))
+        return {};
+    const auto word = [&bytes](qsizetype at) {
+        return qFromBigEndian<quint32>(bytes.constData() + at);
+    };
+    const quint32 width = word(signature.size());
+    const quint32 height = word(signature.size() + 4);
+    if (width == 0 || height == 0 || width > quint32(INT_MAX) || height > quint32(INT_MAX))
+        return {};
+    return QSize(int(width), int(height));
+}
+
 bool isIconFormat(const QByteArray& format) {
     return format == "ico" || format == "cur";
 }
@@ -97,7 +115,9 @@ std::variant<QImage, AppError> loadPictureBytes(const QByteArray& bytes, const Q
     // Qt has no metafile reader: bytes it does not know are a metafile when their header says so.
     if (reader.format().isEmpty() && wmf::looksLikeMetafile(bytes))
         return renderMetafile(bytes, background);
-    const QSize size = reader.size();
+    QSize size = reader.size();
+    if (!size.isValid())
+        size = pngHeaderSize(bytes);
     if (size.isValid() && qint64(size.width()) * size.height() > largestPicturePixels)
         return errors::make(errors::outOfMemory);
     // A reader that cannot tell the size before decoding is held to the same budget.

@@ -37,7 +37,7 @@ for target in "${targets[@]}"; do
     cp tests/fuzz/corpus/"$target"/* "$work/corpus/"
     [ -d tests/fuzz/regressions/"$target" ] && cp tests/fuzz/regressions/"$target"/* "$work/corpus/"
     echo "== fuzz_$target for ${seconds}s"
-    if ! "$dir/fuzz_$target" "$work/corpus" -max_total_time="$seconds" -rss_limit_mb=2048 \
+    if ! "$dir/tests/fuzz/fuzz_$target" "$work/corpus" -max_total_time="$seconds" -rss_limit_mb=2048 \
         -timeout=10 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
         >"$work/log" 2>&1; then
         status=1
@@ -46,7 +46,7 @@ for target in "${targets[@]}"; do
             [ -f "$artifact" ] || continue
             echo "reproducer $artifact ($(stat -c %s "$artifact") bytes), base64:"
             base64 -w 76 "$artifact" | head -n 200
-            echo "replay: $dir/fuzz_$target $artifact"
+            echo "replay: $dir/tests/fuzz/fuzz_$target $artifact"
         done
     fi
     # The last status line: executions, coverage and speed.
