@@ -46,6 +46,16 @@ BENCHMARK(BM_Transform<transforms::flippedVertically>)->Name("BM_FlipVertically"
 BENCHMARK(BM_Transform<transforms::rotatedRight>)->Name("BM_RotateRight");
 BENCHMARK(BM_Transform<transforms::rotatedLeft>)->Name("BM_RotateLeft");
 
+// For scale: Qt's own exact quarter turn of the same image.
+void BM_Reference_QtQuarterTurn(benchmark::State& state) {
+    const QImage image = noise(largest);
+    for (auto _ : state) {
+        QImage result = image.transformed(QTransform().rotate(90));
+        benchmark::DoNotOptimize(result.constBits());
+    }
+}
+BENCHMARK(BM_Reference_QtQuarterTurn);
+
 void BM_Baseline_FreeImageRescale(benchmark::State& state) {
     const QImage large = noise({32, 32});
     const freeimage::Bitmap colour(FreeImage_Allocate(32, 32, 24, 0, 0, 0));
@@ -76,15 +86,4 @@ void BM_Build16From32(benchmark::State& state) {
 BENCHMARK(BM_Build16From32);
 } // namespace
 
-namespace {
-// For scale: Qt's own exact quarter turn of the same image.
-void BM_Reference_QtQuarterTurn(benchmark::State& state) {
-    const QImage image = noise(largest);
-    for (auto _ : state) {
-        QImage result = image.transformed(QTransform().rotate(90));
-        benchmark::DoNotOptimize(result.constBits());
-    }
-}
-BENCHMARK(BM_Reference_QtQuarterTurn);
-} // namespace
 BENCHMARK_MAIN();
