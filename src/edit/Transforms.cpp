@@ -125,6 +125,8 @@ private:
 QImage flippedHorizontally(const QImage& picture) {
     const QImage image = raster::asRgb32(picture);
     QImage result = blank(image.size());
+    if (result.isNull())
+        return result;
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* in = line(image, y);
@@ -147,6 +149,8 @@ QImage flippedHorizontally(const QImage& picture) {
 QImage flippedVertically(const QImage& picture) {
     const QImage image = raster::asRgb32(picture);
     QImage result = blank(image.size());
+    if (result.isNull())
+        return result;
     const std::size_t rowBytes = std::size_t(image.width()) * sizeof(QRgb);
     for (int y = 0; y < image.height(); ++y)
         std::memcpy(line(result, image.height() - 1 - y), line(image, y), rowBytes);
@@ -156,6 +160,8 @@ QImage flippedVertically(const QImage& picture) {
 QImage rotatedRight(const QImage& picture) {
     const QImage image = raster::asRgb32(picture);
     QImage result = blank(image.size().transposed());
+    if (result.isNull())
+        return result;
     QuarterTurn<true>(image, result).run();
     return result;
 }
@@ -163,6 +169,8 @@ QImage rotatedRight(const QImage& picture) {
 QImage rotatedLeft(const QImage& picture) {
     const QImage image = raster::asRgb32(picture);
     QImage result = blank(image.size().transposed());
+    if (result.isNull())
+        return result;
     QuarterTurn<false>(image, result).run();
     return result;
 }

@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-// Whole-image flips and quarter turns of a Format_RGB32 raster. Each returns a new raster and
-// leaves its argument alone; pixel (x, y) counts from the top left.
+// Whole-image flips and quarter turns. Each returns a new Format_RGB32 raster, null when there
+// is no memory for it, and leaves its argument alone; pixel (x, y) counts from the top left.
 namespace transforms {
 
 // Result (x, y) is source (W - 1 - x, y).

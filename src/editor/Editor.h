@@ -2,6 +2,7 @@
 
 #include "editor/Changes.h"
 #include "editor/ColourCommands.h"
+#include "editor/EffectsCommands.h"
 #include "editor/FileCommands.h"
 #include "editor/PointerTools.h"
 #include "editor/Services.h"
@@ -40,6 +41,7 @@ public:
     ColourCommands palette;
     PointerTools pointer;
     FileCommands files;
+    EffectsCommands effectsMenu;
 
     // Start-up after the window is shown: everything from sampling the transparent colour to
     // the command line. `rawCommandLine` is the text after the program name.
@@ -178,6 +180,29 @@ public:
     }
     void PicMseColorR_DblClick() {
         colourDialog([&] { return palette.PicMseColorR_DblClick(); });
+    }
+
+    // The Effects menu.
+    effects::Enabling nmuEffects_Click() {
+        return run([&] { return effectsMenu.nmuEffects_Click(); });
+    }
+    void mnuHorz_Click() {
+        command([&] { effectsMenu.mnuHorz_Click(); });
+    }
+    void mnuVert_Click() {
+        command([&] { effectsMenu.mnuVert_Click(); });
+    }
+    void mnuRotateRight_Click() {
+        command([&] { effectsMenu.mnuRotateRight_Click(); });
+    }
+    void mnuRotateLeft_Click() {
+        command([&] { effectsMenu.mnuRotateLeft_Click(); });
+    }
+    void mnubuild32_Click() {
+        command([&] { effectsMenu.mnubuild32_Click(); });
+    }
+    void mnubuild16_Click() {
+        command([&] { effectsMenu.mnubuild16_Click(); });
     }
 
     // History.
