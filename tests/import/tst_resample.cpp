@@ -107,8 +107,8 @@ private slots:
         QCOMPARE(error->number, errors::outOfMemory);
         QCOMPARE(doc.slot(SlotKind::Small).image, target);
 
-        // A failure after the first bitmaps were made releases them too (the sanitizer build
-        // checks for leaks).
+        // A failure after FreeImage made the first two bitmaps: they are released as well (a
+        // leak checker run over this test shows it).
         const auto rescaled = resample::boxRescaled(raster::filled({32, 32}, red), QSize(0, 16));
         QVERIFY(std::holds_alternative<AppError>(rescaled));
     }
