@@ -9,7 +9,7 @@ Editor::Editor(const Services& services, Colour windowBackground, QString progra
       pointer(workspace, palette.colours, services.messages, services.dialogs, log_),
       clipboard(workspace, pointer, services),
       files(workspace, pointer, clipboard, services, std::move(programFolder), log_),
-      services_(services) {
+      effectsMenu(workspace, services.messages), services_(services) {
     log_.publish = [this](const Changes& changes) { emit changed(changes); };
     workspace.afterSlotSwitch = [this] { pointer.slotSwitched(); };
     files.closeSecondaryWindows = [this] { emit closeSecondaryWindows(); };
@@ -42,10 +42,10 @@ void Editor::startUp(const QString& rawCommandLine) {
 
         const CommandLineRequest request = parseCommandLine(rawCommandLine);
         if (request.kind == CommandLineRequest::BlankSlots) {
-            for (SlotKind kind : {SlotKind::Small, SlotKind::Large}) {
+            // Drawn, not stored: the Small slot holds no picture until it is selected, loaded
+            // or built (the Large slot has one from the repaint above).
+            for (SlotKind kind : {SlotKind::Small, SlotKind::Large})
                 doc.slot(kind).image = doc.workImage.scaled(doc.slotSize(kind));
-                doc.slot(kind).hasPicture = true;
-            }
         } else if (request.kind == CommandLineRequest::OpenFile) {
             files.openCommandLineFile(request.path);
         }

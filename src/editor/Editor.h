@@ -3,6 +3,7 @@
 #include "editor/Changes.h"
 #include "editor/ClipboardCommands.h"
 #include "editor/ColourCommands.h"
+#include "editor/EffectsCommands.h"
 #include "editor/FileCommands.h"
 #include "editor/PointerTools.h"
 #include "editor/Services.h"
@@ -42,6 +43,7 @@ public:
     PointerTools pointer;
     ClipboardCommands clipboard;
     FileCommands files;
+    EffectsCommands effectsMenu;
 
     // Start-up after the window is shown: everything from sampling the transparent colour to
     // the command line. `rawCommandLine` is the text after the program name.
@@ -191,6 +193,29 @@ public:
     }
     void PicMseColorR_DblClick() {
         colourDialog([&] { return palette.PicMseColorR_DblClick(); });
+    }
+
+    // The Effects menu.
+    effects::Enabling nmuEffects_Click() {
+        return run([&] { return effectsMenu.nmuEffects_Click(); });
+    }
+    void mnuHorz_Click() {
+        command([&] { effectsMenu.mnuHorz_Click(); });
+    }
+    void mnuVert_Click() {
+        command([&] { effectsMenu.mnuVert_Click(); });
+    }
+    void mnuRotateRight_Click() {
+        command([&] { effectsMenu.mnuRotateRight_Click(); });
+    }
+    void mnuRotateLeft_Click() {
+        command([&] { effectsMenu.mnuRotateLeft_Click(); });
+    }
+    void mnubuild32_Click() {
+        command([&] { effectsMenu.mnubuild32_Click(); });
+    }
+    void mnubuild16_Click() {
+        command([&] { effectsMenu.mnubuild16_Click(); });
     }
 
     // History.

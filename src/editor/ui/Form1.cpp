@@ -95,6 +95,7 @@ Form1::Form1(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(edi
     connect(picReal, &RasterWidget::moved, &editor_, &Editor::picReal_MouseMove);
     client_->setMouseTracking(true);
     new ToolsFrame(editor_, picContainer, fra_tools);
+    buildEffectsMenu();
     new ColoursFrame(editor_, fra_colors);
     statusBar()->addWidget(new PointerStatus(editor_), 1);
 

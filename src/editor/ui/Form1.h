@@ -34,6 +34,7 @@ protected:
 private:
     void buildIconsFrame();
     void buildToolbar();
+    void buildEffectsMenu();
     void showViewChange(const QRect& rect);
     void showChanges(const Changes& changes);
     void paintOverlay(QPainter& painter) const;
