@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
-          libgl-dev libfreeimage-dev libbenchmark-dev fonts-dejavu-core)
+          libgl-dev libfreeimage-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils poppler-utils)
 
 install_missing() {
     local missing=()

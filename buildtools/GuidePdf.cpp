@@ -22,8 +22,10 @@ namespace {
 
 constexpr int dotsPerInch = 300;
 constexpr qreal marginMm = 20;
-// Picture sizes in a text document are in pixels of a 96-dpi screen.
+// The chapters are laid out in pixels of a 96-dpi screen, as on screen, and drawn scaled to
+// the page; a layout made directly for the PDF device loses text of some paragraphs.
 constexpr qreal screenDpi = 96;
+constexpr qreal pageScale = dotsPerInch / screenDpi;
 
 struct Heading {
     QString text;
@@ -50,7 +52,7 @@ QString readChapter(const QString& path) {
 // Loads every picture the chapters name, so a missing one fails here instead of leaving a hole,
 // and narrows pictures wider than the text to its width.
 void embedPictures(QTextDocument& doc, qreal textWidth) {
-    const qreal widest = textWidth * screenDpi / dotsPerInch;
+    const qreal widest = textWidth;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -193,13 +195,13 @@ int main(int argc, char** argv) {
     doc.setBaseUrl(QUrl::fromLocalFile(QFileInfo(arguments[4]).absolutePath() + QLatin1Char('/')));
     doc.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
     doc.setUseDesignMetrics(true);
-    doc.documentLayout()->setPaintDevice(&writer);
     doc.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
-    doc.setPageSize(body.size());
-    embedPictures(doc, body.width());
+    const QSizeF pageOnScreen = body.size() / pageScale;
+    doc.setPageSize(pageOnScreen);
+    embedPictures(doc, pageOnScreen.width() - 2 * doc.documentMargin());
     breakBeforeChapters(doc);
     const int bodyPages = doc.pageCount();
-    const std::vector<Heading> entries = headings(doc, body.height());
+    const std::vector<Heading> entries = headings(doc, pageOnScreen.height());
 
     QPainter painter(&writer);
     if (!painter.isActive())
@@ -236,8 +238,10 @@ int main(int argc, char** argv) {
         writer.newPage();
         ++pageNumber;
         painter.save();
-        painter.translate(body.left(), body.top() - i * body.height());
-        doc.drawContents(&painter, QRectF(0, i * body.height(), body.width(), body.height()));
+        painter.translate(body.topLeft());
+        painter.scale(pageScale, pageScale);
+        painter.translate(0, -i * pageOnScreen.height());
+        doc.drawContents(&painter, QRectF(QPointF(0, i * pageOnScreen.height()), pageOnScreen));
         painter.restore();
         drawFooter(painter, page, footer, pageNumber);
     }

@@ -43,7 +43,7 @@ add_custom_command(
 add_custom_target(glyphsmith_ico ALL DEPENDS ${PROJECT_BINARY_DIR}/glyphsmith.ico)
 
 install(TARGETS glyphsmith RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_BINARY_DIR}/help.pdf README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_BINARY_DIR}/help.pdf README.md DESTINATION ${GLYPHSMITH_DOCDIR})
 install(FILES resources/glyphsmith.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(side ${app_icon_sizes})
     install(FILES ${app_icon_dir}/glyphsmith-${side}.png
