@@ -2,9 +2,9 @@
 // against plain writes of the same bytes to the same files. Each benchmark writes 1,000
 // MultiImage icons. The goal is the writer within 1.5x of the plain writes.
 
+#include "iconfile/IcoWriter.h"
 #include "model/IconDocument.h"
 #include "model/Raster.h"
-#include "iconfile/IcoWriter.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -49,7 +49,7 @@ void BM_WriteIconFiles(benchmark::State& state) {
     for (auto _ : state) {
         for (const QString& path : paths()) {
             const std::optional<AppError> error =
-                icowriter::writeIconFile(path, images(), iconmode::multi, background, 24);
+                icowriter::writeIconFile(path, images(), IconMode::Multi, background, 24);
             if (error)
                 state.SkipWithError(qPrintable(error->message()));
         }
@@ -59,7 +59,7 @@ void BM_WriteIconFiles(benchmark::State& state) {
 BENCHMARK(BM_WriteIconFiles)->Unit(benchmark::kMillisecond);
 
 void BM_PlainWriteSameBytes(benchmark::State& state) {
-    const QByteArray bytes = icowriter::encodeIcon(images(), iconmode::multi, background, 24);
+    const QByteArray bytes = icowriter::encodeIcon(images(), IconMode::Multi, background, 24);
     for (auto _ : state) {
         for (const QString& path : paths()) {
             QFile file(path);
@@ -74,7 +74,7 @@ BENCHMARK(BM_PlainWriteSameBytes)->Unit(benchmark::kMillisecond);
 // The floor for an atomic replacement: the same bytes through QSaveFile, which writes a
 // temporary file, syncs it to disk and renames it over the target.
 void BM_AtomicReplaceSameBytes(benchmark::State& state) {
-    const QByteArray bytes = icowriter::encodeIcon(images(), iconmode::multi, background, 24);
+    const QByteArray bytes = icowriter::encodeIcon(images(), IconMode::Multi, background, 24);
     for (auto _ : state) {
         for (const QString& path : paths()) {
             QSaveFile file(path);
@@ -92,7 +92,7 @@ void BM_EncodeOnly(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < iconsPerRun; ++i)
             benchmark::DoNotOptimize(
-                icowriter::encodeIcon(images(), iconmode::multi, background, 24));
+                icowriter::encodeIcon(images(), IconMode::Multi, background, 24));
     }
     state.SetItemsProcessed(state.iterations() * iconsPerRun);
 }

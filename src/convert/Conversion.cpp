@@ -1,12 +1,12 @@
 #include "convert/Conversion.h"
 
-#include "model/IconDocument.h"
-#include "model/Raster.h"
 #include "iconfile/IcoWriter.h"
 #include "iconfile/IconFileReader.h"
 #include "iconfile/PictureLoader.h"
 #include "import/ImportSession.h"
-#include "platform/Prompts.h"
+#include "model/IconDocument.h"
+#include "model/Raster.h"
+#include "platform/Messages.h"
 
 #include <QFile>
 #include <optional>
@@ -31,31 +31,25 @@ constexpr Colour defaultTransparent = Colour::fromRgb(0xEF, 0xEF, 0xEF);
 struct Options {
     QString input;
     QString output;
-    std::optional<int> iconMode;
+    std::optional<IconMode> iconMode;
     int bits = 32;
     Colour transparent = defaultTransparent;
 };
 
 // The import window's answer when nobody is there to ask: none of its messages can arise from
 // "Select all" followed by "Import", so any message is a failure.
-class NoPrompts final : public Prompts {
+class NoMessages final : public Messages {
 public:
     QString lastMessage;
     Answer message(const Message& message) override {
         lastMessage = message.text;
         return Answer::Cancel;
     }
-    std::optional<FileChoice> openFile(const FileDialogRequest&) override { return {}; }
-    std::optional<FileChoice> saveFile(const FileDialogRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour) override { return {}; }
-    std::optional<QSize> customSize(QSize) override { return {}; }
-    std::optional<ImportResult> importArea(const ImportRequest&) override { return {}; }
 };
 
-std::optional<int> modeNamed(const QString& name) {
+std::optional<IconMode> modeNamed(const QString& name) {
     static const QStringList names = {"32x32", "16x16", "multi", "any"};
-    const qsizetype index = names.indexOf(name);
-    return index < 0 ? std::nullopt : std::optional<int>(int(index) + 1);
+    return iconmode::fromListIndex(int(names.indexOf(name)));
 }
 
 std::optional<Colour> colourNamed(const QString& hex) {
@@ -114,14 +108,14 @@ std::variant<QImage, QString> pictureForSlot(const QImage& picture, QSize size,
                                              Colour transparent) {
     if (picture.width() <= size.width() && picture.height() <= size.height())
         return raster::resizedBox(raster::asRgb32(picture), size, transparent);
-    NoPrompts prompts;
-    auto opened = ImportSession::open({picture, size, transparent, transparent, false}, prompts);
+    NoMessages messages;
+    auto opened = ImportSession::open({picture, size, transparent, transparent, false}, messages);
     if (const AppError* error = std::get_if<AppError>(&opened))
         return error->message();
     ImportSession& session = std::get<ImportSession>(opened);
     session.cmdselect_Click();
     if (!session.Command1_Click() || !session.result())
-        return prompts.lastMessage;
+        return messages.lastMessage;
     return session.result()->work;
 }
 } // namespace
@@ -148,7 +142,7 @@ int runConversion(const QStringList& arguments, QTextStream& out, QTextStream& e
     };
 
     icowriter::IconImages images;
-    int iconMode = iconmode::multi;
+    IconMode iconMode = IconMode::Multi;
     if (isIconFile(options.input)) {
         const auto read = readIconFile(options.input, options.transparent);
         if (const AppError* error = std::get_if<AppError>(&read))

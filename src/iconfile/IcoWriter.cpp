@@ -1,8 +1,8 @@
 #include "iconfile/IcoWriter.h"
 
+#include "iconfile/ModIcoEd.h"
 #include "model/IconDocument.h"
 #include "model/Raster.h"
-#include "iconfile/ModIcoEd.h"
 
 #include <QSaveFile>
 
@@ -71,12 +71,12 @@ bool sideInRange(int side) {
     return side >= 1 && side <= 256;
 }
 
-bool writesSmall(int iconMode) {
-    return iconMode == iconmode::smallOnly || iconMode == iconmode::multi;
+bool writesSmall(IconMode iconMode) {
+    return iconMode == IconMode::SmallOnly || iconMode == IconMode::Multi;
 }
 
-bool writesLarge(int iconMode) {
-    return iconMode == iconmode::largeOnly || iconMode == iconmode::multi;
+bool writesLarge(IconMode iconMode) {
+    return iconMode == IconMode::LargeOnly || iconMode == IconMode::Multi;
 }
 
 } // namespace
@@ -108,15 +108,16 @@ QByteArray WriteIconAny(const PreparedImage& custom, int bitCount) {
         ModIcoEd::SetHeaderAny(custom.colour.width(), custom.colour.height(), bitCount), {&custom});
 }
 
-std::optional<AppError> checkIconImages(const IconImages& images, int iconMode, int customBits) {
+std::optional<AppError> checkIconImages(const IconImages& images, IconMode iconMode,
+                                        int customBits) {
     const bool fits = [&] {
         switch (iconMode) {
-        case iconmode::largeOnly:
-        case iconmode::smallOnly:
-        case iconmode::multi:
+        case IconMode::LargeOnly:
+        case IconMode::SmallOnly:
+        case IconMode::Multi:
             return (!writesLarge(iconMode) || images.large.size() == QSize(32, 32)) &&
                    (!writesSmall(iconMode) || images.small.size() == QSize(16, 16));
-        case iconmode::anySize:
+        case IconMode::AnySize:
             return sideInRange(images.custom.width()) && sideInRange(images.custom.height()) &&
                    (customBits == 24 || customBits == 32);
         default:
@@ -128,28 +129,27 @@ std::optional<AppError> checkIconImages(const IconImages& images, int iconMode, 
     return errors::make(errors::invalidArgument);
 }
 
-QByteArray encodeIcon(const IconImages& images, int iconMode, Colour transparent, int customBits) {
+QByteArray encodeIcon(const IconImages& images, IconMode iconMode, Colour transparent,
+                      int customBits) {
     if (checkIconImages(images, iconMode, customBits))
         return {};
     switch (iconMode) {
-    case iconmode::largeOnly:
+    case IconMode::LargeOnly:
         return WriteIcon32(prepareImage(images.large, transparent));
-    case iconmode::smallOnly:
+    case IconMode::SmallOnly:
         return WriteIcon16(prepareImage(images.small, transparent));
-    case iconmode::multi:
+    case IconMode::Multi:
         return WriteIconMulti(prepareImage(images.large, transparent),
                               prepareImage(images.small, transparent));
-    case iconmode::anySize:
+    case IconMode::AnySize:
         return WriteIconAny(prepareImage(images.custom, transparent), customBits);
     default:
         return {};
     }
 }
 
-std::optional<AppError> writeIconFile(const QString& path, const IconImages& images, int iconMode,
-                                      Colour transparent, int customBits) {
-    if (iconMode < iconmode::largeOnly || iconMode > iconmode::anySize)
-        return std::nullopt;
+std::optional<AppError> writeIconFile(const QString& path, const IconImages& images,
+                                      IconMode iconMode, Colour transparent, int customBits) {
     if (std::optional<AppError> error = checkIconImages(images, iconMode, customBits))
         return error;
     const QByteArray bytes = encodeIcon(images, iconMode, transparent, customBits);

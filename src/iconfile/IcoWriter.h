@@ -1,7 +1,8 @@
 #pragma once
 
-#include "model/Colour.h"
 #include "model/AppError.h"
+#include "model/Colour.h"
+#include "model/IconDocument.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -40,17 +41,19 @@ QByteArray WriteIconAny(const PreparedImage& custom, int bitCount);
 
 // Whether the images that `iconMode` saves have their slot sizes, and `customBits` is 24 or 32
 // when the Custom image is saved. Modes outside 1..4 save nothing and are never an error.
-std::optional<AppError> checkIconImages(const IconImages& images, int iconMode, int customBits);
+std::optional<AppError> checkIconImages(const IconImages& images, IconMode iconMode,
+                                        int customBits);
 
 // The bytes of the file; empty for a mode outside 1..4 or images checkIconImages rejects.
-QByteArray encodeIcon(const IconImages& images, int iconMode, Colour transparent, int customBits);
+QByteArray encodeIcon(const IconImages& images, IconMode iconMode, Colour transparent,
+                      int customBits);
 
 // Replaces the file at `path` with the icon in one step: the bytes go to a temporary file in the
 // same folder, which is then renamed over the target, so a failure leaves an existing file as it
 // was. A mode outside 1..4 writes nothing and returns no error. `customBits` (24 or 32) is used
 // by "Any size!" only.
-std::optional<AppError> writeIconFile(const QString& path, const IconImages& images, int iconMode,
-                                      Colour transparent, int customBits);
+std::optional<AppError> writeIconFile(const QString& path, const IconImages& images,
+                                      IconMode iconMode, Colour transparent, int customBits);
 
 // The text of the message box that reports a failed save.
 QString writeFailureMessage(const AppError& error);

@@ -1,9 +1,9 @@
 #include "iconfile/IconFileReader.h"
 
-#include "model/Raster.h"
 #include "iconfile/FileBytes.h"
 #include "iconfile/IcoDirectory.h"
 #include "iconfile/IcoPages.h"
+#include "model/Raster.h"
 
 #include <optional>
 
@@ -19,11 +19,14 @@ std::optional<SlotKind> slotFor(QSize size) {
     return std::nullopt;
 }
 
-int iconModeFor(bool found32, bool found16, bool foundCustom) {
-    const int found = (found32 ? 1 : 0) + (found16 ? 2 : 0) + (foundCustom ? 4 : 0);
-    if (found == 0)
-        return iconmode::multi;
-    return found > iconmode::multi ? iconmode::anySize : found;
+IconMode iconModeFor(bool found32, bool found16, bool foundCustom) {
+    // Large alone, Small alone or both; a Custom image (with or without the others) gives
+    // "Any size!"; nothing found keeps MultiImage.
+    if (foundCustom)
+        return IconMode::AnySize;
+    if (found32 && found16)
+        return IconMode::Multi;
+    return found32 ? IconMode::LargeOnly : found16 ? IconMode::SmallOnly : IconMode::Multi;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/AppError.h"
 #include "model/Colour.h"
 #include "model/IconDocument.h"
-#include "model/AppError.h"
 
 #include <QImage>
 #include <QSize>
@@ -16,7 +16,7 @@ struct IconFileContents {
     QImage small;
     QImage large;
     QImage custom;
-    int iconMode = iconmode::multi;
+    IconMode iconMode = IconMode::Multi;
     QSize customSize{defaultCustomSide, defaultCustomSide};
 };
 
