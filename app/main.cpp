@@ -1,9 +1,11 @@
 #include "convert/Conversion.h"
+#include "dialogs/ui/ApplicationIcon.h"
 #include "editor/Editor.h"
 #include "editor/StartUp.h"
 #include "editor/ui/Form1.h"
 #include "import/ui/ImportWindow.h"
 #include "platform/SettingsStore.h"
+#include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMessages.h"
 
@@ -22,6 +24,8 @@ int runEditor(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glyphsmith"));
     QApplication::setOrganizationName(QStringLiteral("Glyphsmith"));
+    QApplication::setDesktopFileName(QStringLiteral("glyphsmith"));
+    QApplication::setWindowIcon(applicationIcon());
 
     QtMessages messages;
     if (const std::optional<Message> refusal = environmentRefusal(primaryScreen())) {
@@ -34,7 +38,8 @@ int runEditor(int argc, char** argv) {
         Colour::fromQColor(QApplication::palette().color(QPalette::Window));
     QtDialogs dialogs(messages);
     ImportWindowPicker importer(messages, nullptr);
-    Editor editor({messages, dialogs, importer, settings}, windowBackground,
+    QtDesktop desktop;
+    Editor editor({messages, dialogs, importer, settings, desktop}, windowBackground,
                   QApplication::applicationDirPath());
     Form1 window(editor);
     messages.setParent(&window);

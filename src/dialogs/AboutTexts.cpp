@@ -1,7 +1,7 @@
 #include "dialogs/AboutTexts.h"
 
 #include "Version.h"
-#include "platform/Prompts.h"
+#include "platform/Messages.h"
 
 AboutTexts aboutTexts(const QString& imageLibraryVersion, const QString& toolkitVersion) {
     AboutTexts texts;

@@ -6,7 +6,8 @@
 Editor::Editor(const Services& services, Colour windowBackground, QString programFolder)
     : workspace(log_, windowBackground), palette(workspace, services.dialogs, log_),
       pointer(workspace, palette.colours, services.messages, log_),
-      files(workspace, pointer, services, std::move(programFolder), log_), services_(services) {
+      files(workspace, pointer, services, programFolder, log_),
+      help(services, std::move(programFolder)), services_(services) {
     log_.publish = [this](const Changes& changes) { emit changed(changes); };
     workspace.afterSlotSwitch = [this] { pointer.slotSwitched(); };
     files.closeSecondaryWindows = [this] { emit closeSecondaryWindows(); };

@@ -3,6 +3,7 @@
 #include "editor/Changes.h"
 #include "editor/ColourCommands.h"
 #include "editor/FileCommands.h"
+#include "editor/HelpCommands.h"
 #include "editor/PointerTools.h"
 #include "editor/Services.h"
 #include "editor/Workspace.h"
@@ -40,6 +41,7 @@ public:
     ColourCommands palette;
     PointerTools pointer;
     FileCommands files;
+    HelpCommands help;
 
     // Start-up after the window is shown: everything from sampling the transparent colour to
     // the command line. `rawCommandLine` is the text after the program name.
@@ -72,10 +74,16 @@ public:
         return command([&] { return files.exitRequested(); });
     }
     void toolbarButtonClick(const QString& key) {
-        command([&] { files.toolbarButtonClick(key); });
+        command([&] {
+            if (!help.toolbarButtonClick(key))
+                files.toolbarButtonClick(key);
+        });
     }
     void toolbarMenuClick(const QString& key) {
-        command([&] { files.toolbarMenuClick(key); });
+        command([&] {
+            if (!help.toolbarMenuClick(key))
+                files.toolbarMenuClick(key);
+        });
     }
     void openFile(int mode) {
         command([&] { files.openFile(mode); });

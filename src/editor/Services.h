@@ -1,5 +1,6 @@
 #pragma once
 
+class Desktop;
 class Dialogs;
 class ImportPicker;
 class Messages;
@@ -11,4 +12,5 @@ struct Services {
     Dialogs& dialogs;
     ImportPicker& importer;
     SettingsStore& settings;
+    Desktop& desktop;
 };

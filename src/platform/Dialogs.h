@@ -34,4 +34,6 @@ public:
     // The size dialog frm_size, opened with the current custom size; nullopt when closed
     // without OK.
     virtual std::optional<QSize> customSize(QSize current) = 0;
+    // The about box frmAbout; returns when it is closed.
+    virtual void showAbout() = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScriptedDesktop.h"
 #include "ScriptedPrompts.h"
 #include "editor/Editor.h"
 #include "model/Raster.h"
@@ -15,14 +16,15 @@ struct EditorHarness {
     Colour background;
     ScriptedPrompts prompts;
     MemorySettings settings;
+    ScriptedDesktop desktop;
     QTemporaryDir programFolder; // where "temp.ico" would lie beside the program
     Editor editor;
 
     // `commandLine` is the text after the program name; one blank opens nothing.
     explicit EditorHarness(const QString& commandLine = QStringLiteral(" "),
                            Colour windowBackground = defaultBackground)
-        : background(windowBackground),
-          editor({prompts, prompts, prompts, settings}, windowBackground, programFolder.path()) {
+        : background(windowBackground), editor({prompts, prompts, prompts, settings, desktop},
+                                               windowBackground, programFolder.path()) {
         editor.startUp(commandLine);
         editor.windowResized(layout::designClient);
     }

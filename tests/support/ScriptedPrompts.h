@@ -49,6 +49,9 @@ public:
         return sizes.empty() ? std::nullopt : take(sizes);
     }
 
+    int aboutShown = 0;
+    void showAbout() override { ++aboutShown; }
+
     std::optional<ImportResult> importArea(const ImportRequest& request) override {
         importRequests.push_back(request);
         return imports.empty() ? std::nullopt : take(imports);

@@ -33,6 +33,8 @@ protected:
 private:
     void buildIconsFrame();
     void buildToolbar();
+    void buildHelpButton();
+    void showTitle();
     void showViewChange(const QRect& rect);
     void showChanges(const Changes& changes);
     void paintOverlay(QPainter& painter) const;

@@ -15,6 +15,7 @@ public:
     std::optional<FileChoice> saveFile(const FileDialogRequest& request) override;
     std::optional<Colour> chooseColour(Colour preset) override;
     std::optional<QSize> customSize(QSize current) override;
+    void showAbout() override;
 
 private:
     Messages& messages_;
