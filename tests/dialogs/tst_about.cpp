@@ -2,6 +2,7 @@
 #include "dialogs/AboutTexts.h"
 #include "dialogs/ui/frmAbout.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -28,7 +29,13 @@ private slots:
         QVERIFY(texts.toolkit.contains(QStringLiteral("GNU Lesser General Public License")));
     }
 
+    void theBoxShowsTheTextsAndOkClosesIt_data() {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("OK clicked") << false;
+        QTest::newRow("Enter") << true;
+    }
     void theBoxShowsTheTextsAndOkClosesIt() {
+        QFETCH(bool, byEnter);
         const AboutTexts texts = aboutTexts(QStringLiteral("3.18.0"), QStringLiteral("6.4.2"));
         frmAbout box(texts);
         QCOMPARE(box.windowTitle(), texts.caption);
@@ -40,8 +47,12 @@ private slots:
         QVERIFY(!box.picIcon->pixmap().isNull());
         QCOMPARE(box.cmdOK->text(), QStringLiteral("OK"));
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QTest::mouseClick(box.cmdOK, Qt::LeftButton);
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        if (byEnter)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            QTest::mouseClick(box.cmdOK, Qt::LeftButton);
         QVERIFY(!box.isVisible());
         QCOMPARE(box.result(), int(QDialog::Accepted));
     }

@@ -38,6 +38,9 @@ frmAbout::frmAbout(const AboutTexts& texts, QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdAboutQt, &QPushButton::clicked, this, [this] { QMessageBox::aboutQt(this); });
     cmdOK->setDefault(true);
+    // Enter closes the box, whichever button has the focus.
+    cmdAboutQt->setAutoDefault(false);
+    cmdOK->setFocus();
 
     auto* text = new QVBoxLayout;
     text->addWidget(lblTitle);

@@ -6,13 +6,12 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
 void Form1::buildHelpButton() {
     const QIcon icon = QIcon::fromTheme(QStringLiteral("help-contents"),
-                                        style()->standardIcon(QStyle::SP_DialogHelpButton));
+                                        QIcon(QStringLiteral(":/toolbar/help.png")));
     QAction* help = Toolbar1->addAction(icon, QStringLiteral("Help"));
     help->setToolTip(QStringLiteral("Help"));
     help->setData(QStringLiteral("HELP"));
