@@ -1,6 +1,7 @@
 // The drawing tools against a plain loop that writes every pixel of the same image once. The
 // ratio of a tool's time to its baseline is what to watch: a pencil step must stay far below
 // one pass over the image, a flood fill of everything near it.
+#include "ScriptedDesktop.h"
 #include "ScriptedPrompts.h"
 #include "editor/Editor.h"
 #include "model/Raster.h"
@@ -16,8 +17,9 @@ const Colour background = Colour::fromRgb(240, 240, 240);
 struct StartedEditor {
     ScriptedPrompts prompts;
     MemorySettings settings;
+    ScriptedDesktop desktop;
     Editor editor{
-        {prompts, prompts, prompts, settings}, background, QStringLiteral("/nonexistent")};
+        {prompts, prompts, prompts, settings, desktop}, background, QStringLiteral("/nonexistent")};
     StartedEditor() {
         editor.startUp(QStringLiteral(" "));
         editor.windowResized(layout::designClient);

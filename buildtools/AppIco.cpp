@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (const auto error = icowriter::writeIconFile(QString::fromLocal8Bit(argv[1]), images,
-                                                    iconmode::multi, key, 24)) {
+                                                    IconMode::Multi, key, 24)) {
         err << "glyphsmith_appico: " << error->message() << '\n';
         return 1;
     }
