@@ -8,8 +8,9 @@ Editor::Editor(const Services& services, Colour windowBackground, QString progra
     : workspace(log_, windowBackground), palette(workspace, services.dialogs, log_),
       pointer(workspace, palette.colours, services.messages, services.dialogs, log_),
       clipboard(workspace, pointer, services),
-      files(workspace, pointer, clipboard, services, std::move(programFolder), log_),
-      effectsMenu(workspace, services.messages), services_(services) {
+      files(workspace, pointer, clipboard, services, programFolder, log_),
+      effectsMenu(workspace, services.messages), help(services, std::move(programFolder)),
+      services_(services) {
     log_.publish = [this](const Changes& changes) { emit changed(changes); };
     workspace.afterSlotSwitch = [this] { pointer.slotSwitched(); };
     files.closeSecondaryWindows = [this] { emit closeSecondaryWindows(); };

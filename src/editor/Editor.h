@@ -5,6 +5,7 @@
 #include "editor/ColourCommands.h"
 #include "editor/EffectsCommands.h"
 #include "editor/FileCommands.h"
+#include "editor/HelpCommands.h"
 #include "editor/PointerTools.h"
 #include "editor/Services.h"
 #include "editor/Workspace.h"
@@ -44,6 +45,7 @@ public:
     ClipboardCommands clipboard;
     FileCommands files;
     EffectsCommands effectsMenu;
+    HelpCommands help;
 
     // Start-up after the window is shown: everything from sampling the transparent colour to
     // the command line. `rawCommandLine` is the text after the program name.
@@ -76,10 +78,16 @@ public:
         return command([&] { return files.exitRequested(); });
     }
     void toolbarButtonClick(const QString& key) {
-        command([&] { files.toolbarButtonClick(key); });
+        command([&] {
+            if (!help.toolbarButtonClick(key))
+                files.toolbarButtonClick(key);
+        });
     }
     void toolbarMenuClick(const QString& key) {
-        command([&] { files.toolbarMenuClick(key); });
+        command([&] {
+            if (!help.toolbarMenuClick(key))
+                files.toolbarMenuClick(key);
+        });
     }
     void openFile(int mode) {
         command([&] { files.openFile(mode); });

@@ -35,6 +35,8 @@ private:
     void buildIconsFrame();
     void buildToolbar();
     void buildEffectsMenu();
+    void buildHelpButton();
+    void showTitle();
     void showViewChange(const QRect& rect);
     void showChanges(const Changes& changes);
     void paintOverlay(QPainter& painter) const;
