@@ -1,10 +1,12 @@
 #include "convert/Conversion.h"
+#include "dialogs/ui/ApplicationIcon.h"
 #include "editor/Editor.h"
 #include "editor/StartUp.h"
 #include "editor/ui/Form1.h"
 #include "import/ui/ImportWindow.h"
 #include "platform/SettingsStore.h"
 #include "platform/qt/QtClipboard.h"
+#include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMessages.h"
 
@@ -24,6 +26,8 @@ int runEditor(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glyphsmith"));
     QApplication::setOrganizationName(QStringLiteral("Glyphsmith"));
+    QApplication::setDesktopFileName(QStringLiteral("glyphsmith"));
+    QApplication::setWindowIcon(applicationIcon());
 
     QtMessages messages;
     if (const std::optional<Message> refusal = environmentRefusal(primaryScreen())) {
@@ -37,7 +41,8 @@ int runEditor(int argc, char** argv) {
     QtDialogs dialogs(messages);
     ImportWindowPicker importer(messages, nullptr);
     QtClipboard clipboard;
-    Editor editor({messages, dialogs, importer, settings, clipboard}, windowBackground,
+    QtDesktop desktop;
+    Editor editor({messages, dialogs, importer, settings, clipboard, desktop}, windowBackground,
                   QApplication::applicationDirPath());
     Form1 window(editor);
     messages.setParent(&window);

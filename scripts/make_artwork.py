@@ -221,6 +221,30 @@ def hand():
     return c
 
 
+def effects():
+    """A wand with sparkles: the Effects menu."""
+    c = Canvas()
+    c.art([
+        "...........y....",
+        "..........yoy...",
+        "...y.....yooy...",
+        "..yoy.....yy.y..",
+        "...y..........y.",
+        "........kk......",
+        ".......kwk...y..",
+        "......kwwk..yoy.",
+        ".....kkwk....y..",
+        "....kekk........",
+        "...keek.........",
+        "..keek..........",
+        ".keek...........",
+        "keek............",
+        "kek.............",
+        "kk..............",
+    ])
+    return c
+
+
 def crosshair(c, cx, cy, arm, colour='k'):
     for d in range(2, arm + 1):
         for sx, sy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
@@ -295,6 +319,7 @@ def buttons():
         for x in range(SIZE):
             c.set(x, y, out['undo'].get(SIZE - 1 - x, y))
     out['redo'] = c
+    out['effects'] = effects()
     return out
 
 

@@ -43,5 +43,16 @@ def door():
     return image
 
 
-for name, draw in {"new": new_page, "open": folder, "save": disk, "exit": door}.items():
+def question():
+    image, d = canvas()
+    d.ellipse([2, 2, 21, 21], fill=(50, 110, 200, 255), outline=INK)
+    white = (255, 255, 255, 255)
+    d.arc([7, 5, 16, 13], start=180, end=90, fill=white, width=2)
+    d.line([(12, 13), (12, 15)], fill=white, width=2)
+    d.rectangle([11, 17, 12, 18], fill=white)
+    return image
+
+
+for name, draw in {"new": new_page, "open": folder, "save": disk, "exit": door,
+                   "help": question}.items():
     draw().save(OUT / f"{name}.png")

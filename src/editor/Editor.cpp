@@ -8,7 +8,8 @@ Editor::Editor(const Services& services, Colour windowBackground, QString progra
     : workspace(log_, windowBackground), palette(workspace, services.dialogs, log_),
       pointer(workspace, palette.colours, services.messages, services.dialogs, log_),
       clipboard(workspace, pointer, services),
-      files(workspace, pointer, clipboard, services, std::move(programFolder), log_),
+      files(workspace, pointer, clipboard, services, programFolder, log_),
+      effectsMenu(workspace, services.messages), help(services, std::move(programFolder)),
       services_(services) {
     log_.publish = [this](const Changes& changes) { emit changed(changes); };
     workspace.afterSlotSwitch = [this] { pointer.slotSwitched(); };
@@ -42,10 +43,10 @@ void Editor::startUp(const QString& rawCommandLine) {
 
         const CommandLineRequest request = parseCommandLine(rawCommandLine);
         if (request.kind == CommandLineRequest::BlankSlots) {
-            for (SlotKind kind : {SlotKind::Small, SlotKind::Large}) {
+            // Drawn, not stored: the Small slot holds no picture until it is selected, loaded
+            // or built (the Large slot has one from the repaint above).
+            for (SlotKind kind : {SlotKind::Small, SlotKind::Large})
                 doc.slot(kind).image = doc.workImage.scaled(doc.slotSize(kind));
-                doc.slot(kind).hasPicture = true;
-            }
         } else if (request.kind == CommandLineRequest::OpenFile) {
             files.openCommandLineFile(request.path);
         }

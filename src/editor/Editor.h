@@ -3,7 +3,9 @@
 #include "editor/Changes.h"
 #include "editor/ClipboardCommands.h"
 #include "editor/ColourCommands.h"
+#include "editor/EffectsCommands.h"
 #include "editor/FileCommands.h"
+#include "editor/HelpCommands.h"
 #include "editor/PointerTools.h"
 #include "editor/Services.h"
 #include "editor/Workspace.h"
@@ -42,6 +44,8 @@ public:
     PointerTools pointer;
     ClipboardCommands clipboard;
     FileCommands files;
+    EffectsCommands effectsMenu;
+    HelpCommands help;
 
     // Start-up after the window is shown: everything from sampling the transparent colour to
     // the command line. `rawCommandLine` is the text after the program name.
@@ -74,10 +78,16 @@ public:
         return command([&] { return files.exitRequested(); });
     }
     void toolbarButtonClick(const QString& key) {
-        command([&] { files.toolbarButtonClick(key); });
+        command([&] {
+            if (!help.toolbarButtonClick(key))
+                files.toolbarButtonClick(key);
+        });
     }
     void toolbarMenuClick(const QString& key) {
-        command([&] { files.toolbarMenuClick(key); });
+        command([&] {
+            if (!help.toolbarMenuClick(key))
+                files.toolbarMenuClick(key);
+        });
     }
     void openFile(int mode) {
         command([&] { files.openFile(mode); });
@@ -191,6 +201,29 @@ public:
     }
     void PicMseColorR_DblClick() {
         colourDialog([&] { return palette.PicMseColorR_DblClick(); });
+    }
+
+    // The Effects menu.
+    effects::Enabling nmuEffects_Click() {
+        return run([&] { return effectsMenu.nmuEffects_Click(); });
+    }
+    void mnuHorz_Click() {
+        command([&] { effectsMenu.mnuHorz_Click(); });
+    }
+    void mnuVert_Click() {
+        command([&] { effectsMenu.mnuVert_Click(); });
+    }
+    void mnuRotateRight_Click() {
+        command([&] { effectsMenu.mnuRotateRight_Click(); });
+    }
+    void mnuRotateLeft_Click() {
+        command([&] { effectsMenu.mnuRotateLeft_Click(); });
+    }
+    void mnubuild32_Click() {
+        command([&] { effectsMenu.mnubuild32_Click(); });
+    }
+    void mnubuild16_Click() {
+        command([&] { effectsMenu.mnubuild16_Click(); });
     }
 
     // History.

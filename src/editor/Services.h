@@ -1,6 +1,7 @@
 #pragma once
 
 class Clipboard;
+class Desktop;
 class Dialogs;
 class ImportPicker;
 class Messages;
@@ -13,4 +14,5 @@ struct Services {
     ImportPicker& importer;
     SettingsStore& settings;
     Clipboard& clipboard;
+    Desktop& desktop;
 };

@@ -1,10 +1,9 @@
 #include "iconfile/IcoPages.h"
 
-#include <FreeImage.h>
+#include "iconfile/FreeImageHandles.h"
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 namespace ico {
 
@@ -18,36 +17,10 @@ constexpr int loadFlags = ICO_MAKEALPHA | 2;
 static_assert(FI_RGBA_BLUE == 0 && FI_RGBA_GREEN == 1 && FI_RGBA_RED == 2 && FI_RGBA_ALPHA == 3);
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
 
-struct MemoryClose {
-    void operator()(FIMEMORY* memory) const { FreeImage_CloseMemory(memory); }
-};
-struct MultiBitmapClose {
-    void operator()(FIMULTIBITMAP* bitmap) const { FreeImage_CloseMultiBitmap(bitmap, 0); }
-};
-struct BitmapUnload {
-    void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
-};
-using Memory = std::unique_ptr<FIMEMORY, MemoryClose>;
-using MultiBitmap = std::unique_ptr<FIMULTIBITMAP, MultiBitmapClose>;
-using Bitmap = std::unique_ptr<FIBITMAP, BitmapUnload>;
-
-// A page of the multi-page bitmap, unlocked without changes when it goes.
-class LockedPage {
-public:
-    LockedPage(FIMULTIBITMAP* bitmap, int page)
-        : bitmap_(bitmap), page_(FreeImage_LockPage(bitmap, page)) {}
-    ~LockedPage() {
-        if (page_)
-            FreeImage_UnlockPage(bitmap_, page_, FALSE);
-    }
-    LockedPage(const LockedPage&) = delete;
-    LockedPage& operator=(const LockedPage&) = delete;
-    FIBITMAP* get() const { return page_; }
-
-private:
-    FIMULTIBITMAP* bitmap_;
-    FIBITMAP* page_;
-};
+using freeimage::Bitmap;
+using freeimage::LockedPage;
+using freeimage::Memory;
+using freeimage::MultiBitmap;
 
 // The page as 32 bits per pixel with alpha; palette transparency (PNG tRNS) becomes alpha.
 Bitmap to32Bits(FIBITMAP* page) {

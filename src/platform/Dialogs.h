@@ -41,4 +41,6 @@ public:
     // The text dialog Form4 over `editing`. What the user types and chooses stays in `editing`
     // however the dialog closes; a colour chosen there is moved off `transparent`. True for OK.
     virtual bool editText(TextEditing& editing, Colour transparent) = 0;
+    // The about box frmAbout; returns when it is closed.
+    virtual void showAbout() = 0;
 };

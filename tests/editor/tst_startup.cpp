@@ -108,7 +108,10 @@ private slots:
 
     void blankCommandLineFillsSmallAndLarge() {
         EditorHarness f{QString()};
-        QVERIFY(f.editor.workspace.doc.slot(SlotKind::Small).hasPicture);
+        // The Small slot is drawn blank but holds no picture until it is selected, loaded or
+        // built: "Build 32x32 from 16x16" has no source yet.
+        QVERIFY(!f.editor.workspace.doc.slot(SlotKind::Small).hasPicture);
+        QCOMPARE(f.slotAt(SlotKind::Small, 15, 15), EditorHarness::defaultBackground);
         QVERIFY(f.editor.workspace.doc.slot(SlotKind::Large).hasPicture);
         QVERIFY(!f.editor.workspace.doc.slot(SlotKind::Custom).hasPicture);
         QCOMPARE(f.editor.workspace.doc.slot(SlotKind::Small).image.size(), QSize(16, 16));

@@ -79,6 +79,9 @@ public:
         return use.ok;
     }
 
+    int aboutShown = 0;
+    void showAbout() override { ++aboutShown; }
+
     std::optional<ImportResult> importArea(const ImportRequest& request) override {
         importRequests.push_back(request);
         return imports.empty() ? std::nullopt : take(imports);

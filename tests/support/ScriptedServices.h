@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MemoryClipboard.h"
+#include "ScriptedDesktop.h"
 #include "ScriptedPrompts.h"
 #include "editor/Services.h"
 
@@ -9,6 +10,7 @@ struct ScriptedServices {
     ScriptedPrompts prompts;
     MemorySettings settings;
     MemoryClipboard clipboard;
+    ScriptedDesktop desktop;
 
-    Services services() { return {prompts, prompts, prompts, settings, clipboard}; }
+    Services services() { return {prompts, prompts, prompts, settings, clipboard, desktop}; }
 };

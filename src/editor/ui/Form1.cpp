@@ -62,6 +62,7 @@ Form1::Form1(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(edi
     Toolbar1->setGeometry(0, 0, layout::designClient.width(), layout::toolbarHeight);
     buildToolbar();
     buildSelectionControls();
+    buildHelpButton();
 
     fra_tools = new QGroupBox(QStringLiteral("Tools"), client_);
     fra_tools->setGeometry(layout::tools);
@@ -95,6 +96,7 @@ Form1::Form1(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(edi
     connect(picReal, &RasterWidget::moved, &editor_, &Editor::picReal_MouseMove);
     client_->setMouseTracking(true);
     new ToolsFrame(editor_, picContainer, fra_tools);
+    buildEffectsMenu();
     new ColoursFrame(editor_, fra_colors);
     statusBar()->addWidget(new PointerStatus(editor_), 1);
 
@@ -177,6 +179,7 @@ void Form1::startUp(const QString& rawCommandLine) {
 
 void Form1::showChanges(const Changes& changes) {
     showSelectionChanges(changes);
+    showTitle();
     if (changes.flags & (ChangeFlags(Change::Selectors) | Change::Labels | Change::Layout)) {
         syncFromEditor();
         return;
@@ -210,6 +213,7 @@ void Form1::syncFromEditor() {
     optAny->setText(editor_.workspace.doc.customCaption());
     lblPath->setText(editor_.workspace.doc.pathLabel);
     lblNumImg->setText(editor_.workspace.doc.imageCountLabel);
+    showTitle();
 
     const WindowLayout& l = editor_.workspace.windowLayout;
     fra_icons->move(l.icons.topLeft());

@@ -34,6 +34,9 @@ protected:
 private:
     void buildIconsFrame();
     void buildToolbar();
+    void buildEffectsMenu();
+    void buildHelpButton();
+    void showTitle();
     void showViewChange(const QRect& rect);
     void showChanges(const Changes& changes);
     void paintOverlay(QPainter& painter) const;

@@ -1,6 +1,9 @@
 #include "platform/qt/QtDialogs.h"
 
+#include "dialogs/AboutTexts.h"
+#include "dialogs/ui/frmAbout.h"
 #include "dialogs/ui/frm_size.h"
+#include "iconfile/ImageLibrary.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -53,6 +56,11 @@ std::optional<Colour> QtDialogs::chooseColour(Colour preset) {
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return Colour::fromQColor(dialog.selectedColor());
+}
+
+void QtDialogs::showAbout() {
+    frmAbout box(aboutTexts(imageLibraryVersion(), QString::fromLatin1(qVersion())), parent_);
+    box.exec();
 }
 
 std::optional<QSize> QtDialogs::customSize(QSize current) {

@@ -25,6 +25,7 @@ public:
     // QtTextDialogs.cpp
     FontAnswer chooseFont(const QFont& preset) override;
     bool editText(TextEditing& editing, Colour transparent) override;
+    void showAbout() override;
 
 private:
     Messages& messages_;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "edit/EffectsMenu.h"
+
+#include <QImage>
+
+class Messages;
+class Workspace;
+
+// The Effects menu's commands on the work image: the flips and quarter turns, and the builds of
+// one standard slot from the other.
+class EffectsCommands {
+public:
+    EffectsCommands(Workspace& workspace, Messages& messages);
+
+    // The menu opens: which build entries it enables for the slot being edited.
+    effects::Enabling nmuEffects_Click() const;
+    void mnuHorz_Click();
+    void mnuVert_Click();
+    void mnuRotateRight_Click();
+    void mnuRotateLeft_Click();
+    void mnubuild32_Click();
+    void mnubuild16_Click();
+
+private:
+    void transform(effects::Command command);
+    void build(effects::Command command);
+    // How every command ends: `result` becomes the work image and a history state, the view and
+    // the slot show it, and the document is modified.
+    void finish(QImage result);
+
+    Workspace& workspace_;
+    Messages& messages_;
+};

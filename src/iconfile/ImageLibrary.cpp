@@ -1,0 +1,7 @@
+#include "iconfile/ImageLibrary.h"
+
+#include <FreeImage.h>
+
+QString imageLibraryVersion() {
+    return QString::fromLatin1(FreeImage_GetVersion());
+}

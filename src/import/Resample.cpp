@@ -1,0 +1,92 @@
+#include "import/Resample.h"
+
+#include "iconfile/FreeImageHandles.h"
+#include "model/Raster.h"
+
+#include <cstring>
+
+namespace resample {
+
+namespace {
+
+// A 32-bit FreeImage pixel is laid out as a little-endian QRgb: rows are copied as they are.
+static_assert(FI_RGBA_BLUE == 0 && FI_RGBA_GREEN == 1 && FI_RGBA_RED == 2 && FI_RGBA_ALPHA == 3);
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+
+using freeimage::Bitmap;
+
+AppError noMemory() {
+    return errors::make(errors::outOfMemory);
+}
+
+// The raster as a 32-bit FreeImage bitmap, whose rows run from the bottom up.
+Bitmap captured(const QImage& rgb32) {
+    Bitmap bitmap(FreeImage_Allocate(rgb32.width(), rgb32.height(), 32, 0, 0, 0));
+    if (!bitmap)
+        return bitmap;
+    const int height = int(FreeImage_GetHeight(bitmap.get()));
+    const std::size_t pitch = FreeImage_GetPitch(bitmap.get());
+    BYTE* bottom = FreeImage_GetBits(bitmap.get());
+    const std::size_t rowBytes = std::size_t(rgb32.width()) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(bottom + std::size_t(height - 1 - y) * pitch, rgb32.constScanLine(y), rowBytes);
+    return bitmap;
+}
+
+// A 24-bit FreeImage bitmap as a new Format_RGB32 raster.
+QImage released(FIBITMAP* bgr24) {
+    const int width = int(FreeImage_GetWidth(bgr24));
+    const int height = int(FreeImage_GetHeight(bgr24));
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    const std::size_t pitch = FreeImage_GetPitch(bgr24);
+    const BYTE* bottom = FreeImage_GetBits(bgr24);
+    for (int y = 0; y < height; ++y) {
+        const BYTE* in = bottom + std::size_t(height - 1 - y) * pitch;
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, in += 3)
+            out[x] = qRgb(in[FI_RGBA_RED], in[FI_RGBA_GREEN], in[FI_RGBA_BLUE]);
+    }
+    return image;
+}
+
+} // namespace
+
+std::variant<QImage, AppError> boxRescaled(const QImage& source, QSize size) {
+    const Bitmap bitmap = captured(raster::asRgb32(source));
+    if (!bitmap)
+        return noMemory();
+    const Bitmap colour(FreeImage_ConvertTo24Bits(bitmap.get()));
+    if (!colour)
+        return noMemory();
+    const Bitmap rescaled(FreeImage_Rescale(colour.get(), size.width(), size.height(), FILTER_BOX));
+    if (!rescaled)
+        return noMemory();
+    QImage result = released(rescaled.get());
+    if (result.isNull())
+        return noMemory();
+    return result;
+}
+
+} // namespace resample
+
+namespace {
+
+std::optional<AppError> rebuild(IconDocument& doc, SlotKind source, SlotKind target) {
+    auto result = resample::boxRescaled(doc.slot(source).image, doc.slotSize(target));
+    if (AppError* error = std::get_if<AppError>(&result))
+        return std::move(*error);
+    doc.slot(target).image = std::get<QImage>(std::move(result));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<AppError> from32to16(IconDocument& doc) {
+    return rebuild(doc, SlotKind::Large, SlotKind::Small);
+}
+
+std::optional<AppError> from16to32(IconDocument& doc) {
+    return rebuild(doc, SlotKind::Small, SlotKind::Large);
+}

@@ -1,0 +1,118 @@
+#include "TestPictures.h"
+#include "import/Resample.h"
+
+#include <QTest>
+
+using namespace testpictures;
+
+namespace {
+
+using Build = std::optional<AppError> (*)(IconDocument&);
+
+IconDocument documentWith(SlotKind kind, const QImage& image) {
+    IconDocument doc;
+    for (SlotKind each : {SlotKind::Small, SlotKind::Large})
+        doc.slot(each).image = raster::filled(doc.slotSize(each), colours::white);
+    doc.slot(kind).image = image;
+    return doc;
+}
+
+// Every pixel of `image` that is `colour`, as "x,y" pairs.
+QStringList pixelsOf(const QImage& image, Colour colour) {
+    QStringList found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (raster::at(image, x, y) == colour)
+                found << QStringLiteral("%1,%2").arg(x).arg(y);
+    return found;
+}
+
+} // namespace
+
+class ResampleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void uniformSlotBuildsExactlyThatColour_data() {
+        QTest::addColumn<Build>("build");
+        QTest::addColumn<SlotKind>("source");
+        QTest::addColumn<SlotKind>("target");
+        QTest::addColumn<Colour>("colour");
+        const Build down = &from32to16;
+        const Build up = &from16to32;
+        for (const Colour colour : {background, red, Colour::fromRgb(1, 2, 3),
+                                    Colour::fromRgb(255, 255, 254), colours::black}) {
+            QTest::addRow("32 to 16, %06x", colour.value())
+                << down << SlotKind::Large << SlotKind::Small << colour;
+            QTest::addRow("16 to 32, %06x", colour.value())
+                << up << SlotKind::Small << SlotKind::Large << colour;
+        }
+    }
+    void uniformSlotBuildsExactlyThatColour() {
+        QFETCH(Build, build);
+        QFETCH(SlotKind, source);
+        QFETCH(SlotKind, target);
+        QFETCH(Colour, colour);
+        IconDocument doc =
+            documentWith(source, raster::filled(IconDocument().slotSize(source), colour));
+        const QImage before = doc.slot(source).image;
+
+        QVERIFY(!build(doc).has_value());
+        const QImage& built = doc.slot(target).image;
+        QCOMPARE(built.size(), doc.slotSize(target));
+        QCOMPARE(built.format(), QImage::Format_RGB32);
+        QCOMPARE(built, raster::filled(doc.slotSize(target), colour));
+        QCOMPARE(doc.slot(source).image, before);
+    }
+
+    // The box filter blends the transparent colour like any other: only a target pixel made of
+    // nothing but transparent pixels keeps it.
+    void transparentColourSurvivesOnlyWhereNothingElseIs() {
+        // 2 x 2 source blocks from the top left: transparent, red, then one of each.
+        QImage large = raster::filled({32, 32}, red);
+        raster::fill(large, QRect(0, 0, 2, 2), background);
+        raster::set(large, 4, 0, background);
+        IconDocument doc = documentWith(SlotKind::Large, large);
+
+        QVERIFY(!from32to16(doc).has_value());
+        const QImage& small = doc.slot(SlotKind::Small).image;
+        QCOMPARE(pixelsOf(small, background), QStringList{"0,0"});
+        QCOMPARE(raster::at(small, 1, 0), red);
+        const Colour mixed = raster::at(small, 2, 0);
+        QVERIFY(mixed != red && mixed != background);
+        QVERIFY(mixed.red() > background.red() && mixed.green() < background.green());
+    }
+
+    // Doubling the size puts each source pixel into a 2 x 2 block: the target is written whole,
+    // transparent pixels included.
+    void upscaleCoversTheWholeTarget() {
+        const QImage small = picture({
+                                         "RRRRGGGG........",
+                                         "RRRRGGGG........",
+                                         "BBBBYYYY........",
+                                         "BBBBYYYYKKKKWWWW",
+                                     })
+                                 .scaled(16, 16); // 4 rows made 16: every source row repeated
+        IconDocument doc = documentWith(SlotKind::Small, small);
+        doc.slot(SlotKind::Large).image = raster::filled({32, 32}, colours::black);
+
+        QVERIFY(!from16to32(doc).has_value());
+        QCOMPARE(doc.slot(SlotKind::Large).image, small.scaled(32, 32));
+    }
+
+    void failureIsReportedAndLeavesTheTarget() {
+        IconDocument doc = documentWith(SlotKind::Large, QImage());
+        const QImage target = doc.slot(SlotKind::Small).image;
+        const std::optional<AppError> error = from32to16(doc);
+        QVERIFY(error.has_value());
+        QCOMPARE(error->number, errors::outOfMemory);
+        QCOMPARE(doc.slot(SlotKind::Small).image, target);
+
+        // A failure after FreeImage made the first two bitmaps: they are released as well (a
+        // leak checker run over this test shows it).
+        const auto rescaled = resample::boxRescaled(raster::filled({32, 32}, red), QSize(0, 16));
+        QVERIFY(std::holds_alternative<AppError>(rescaled));
+    }
+};
+
+QTEST_GUILESS_MAIN(ResampleTest)
+#include "tst_resample.moc"
