@@ -1,10 +1,12 @@
 #include "iconfile/IcoWriter.h"
 
+#include "iconfile/ModIcoEd.h"
 #include "model/IconDocument.h"
 #include "model/Raster.h"
-#include "iconfile/ModIcoEd.h"
 
 #include <QSaveFile>
+#include <algorithm>
+#include <span>
 
 namespace icowriter {
 
@@ -52,7 +54,7 @@ void appendRows(QByteArray& out, const PreparedImage& image, int bitCount) {
 }
 
 QByteArray serialise(const ModIcoEd::IconHeaders& headers,
-                     std::initializer_list<const PreparedImage*> images) {
+                     std::span<const PreparedImage* const> images) {
     QByteArray out;
     out.reserve(headers.fileSize());
     headers.directory.appendTo(out);
@@ -67,23 +69,64 @@ QByteArray serialise(const ModIcoEd::IconHeaders& headers,
     return out;
 }
 
+QByteArray serialise(const ModIcoEd::IconHeaders& headers,
+                     std::initializer_list<const PreparedImage*> images) {
+    return serialise(headers, std::span(images.begin(), images.size()));
+}
+
 bool sideInRange(int side) {
     return side >= 1 && side <= 256;
 }
 
-bool writesSmall(int iconMode) {
-    return iconMode == iconmode::smallOnly || iconMode == iconmode::multi;
-}
-
-bool writesLarge(int iconMode) {
-    return iconMode == iconmode::largeOnly || iconMode == iconmode::multi;
+const QImage& imageOf(const IconImages& images, SlotKind kind) {
+    switch (kind) {
+    case SlotKind::Small:
+        return images.small;
+    case SlotKind::Large:
+        return images.large;
+    case SlotKind::Custom:
+        break;
+    }
+    return images.custom;
 }
 
 } // namespace
 
-IconImages IconImages::fromDocument(const IconDocument& doc) {
-    return {doc.slot(SlotKind::Small).image, doc.slot(SlotKind::Large).image,
-            doc.slot(SlotKind::Custom).image};
+IconImages IconImages::fromDocument(const IconDocument& doc, SlotKind selected) {
+    return {doc.slot(SlotKind::Small).image,
+            doc.slot(SlotKind::Large).image,
+            doc.slot(SlotKind::Custom).image,
+            doc.slot(SlotKind::Small).hasPicture,
+            doc.slot(SlotKind::Large).hasPicture,
+            doc.slot(SlotKind::Custom).hasPicture,
+            selected};
+}
+
+std::vector<SlotKind> savedSlots(const IconImages& images, int iconMode) {
+    switch (iconMode) {
+    case iconmode::largeOnly:
+        return {SlotKind::Large};
+    case iconmode::smallOnly:
+        return {SlotKind::Small};
+    case iconmode::multi:
+        return {SlotKind::Large, SlotKind::Small};
+    case iconmode::anySize:
+        return {SlotKind::Custom};
+    case iconmode::allSizes: {
+        std::vector<SlotKind> kinds;
+        if (images.largeHasPicture)
+            kinds.push_back(SlotKind::Large);
+        if (images.smallHasPicture)
+            kinds.push_back(SlotKind::Small);
+        if (images.customHasPicture)
+            kinds.push_back(SlotKind::Custom);
+        if (kinds.empty())
+            kinds.push_back(images.selected);
+        return kinds;
+    }
+    default:
+        return {};
+    }
 }
 
 PreparedImage prepareImage(const QImage& slot, Colour transparent) {
@@ -108,22 +151,28 @@ QByteArray WriteIconAny(const PreparedImage& custom, int bitCount) {
         ModIcoEd::SetHeaderAny(custom.colour.width(), custom.colour.height(), bitCount), {&custom});
 }
 
+QByteArray WriteIconAll(const std::vector<SavedImage>& images) {
+    std::vector<ModIcoEd::ImageFormat> formats;
+    std::vector<const PreparedImage*> prepared;
+    for (const SavedImage& saved : images) {
+        formats.push_back(
+            {saved.image.colour.width(), saved.image.colour.height(), saved.bitCount});
+        prepared.push_back(&saved.image);
+    }
+    return serialise(ModIcoEd::SetHeaderAll(formats), prepared);
+}
+
 std::optional<AppError> checkIconImages(const IconImages& images, int iconMode, int customBits) {
-    const bool fits = [&] {
-        switch (iconMode) {
-        case iconmode::largeOnly:
-        case iconmode::smallOnly:
-        case iconmode::multi:
-            return (!writesLarge(iconMode) || images.large.size() == QSize(32, 32)) &&
-                   (!writesSmall(iconMode) || images.small.size() == QSize(16, 16));
-        case iconmode::anySize:
-            return sideInRange(images.custom.width()) && sideInRange(images.custom.height()) &&
-                   (customBits == 24 || customBits == 32);
-        default:
-            return true;
-        }
-    }();
-    if (fits)
+    const auto fits = [&](SlotKind kind) {
+        const QImage& image = imageOf(images, kind);
+        if (kind != SlotKind::Custom)
+            return image.size() ==
+                   QSize(kind == SlotKind::Small ? 16 : 32, kind == SlotKind::Small ? 16 : 32);
+        return sideInRange(image.width()) && sideInRange(image.height()) &&
+               (customBits == 24 || customBits == 32);
+    };
+    const std::vector<SlotKind> kinds = savedSlots(images, iconMode);
+    if (std::all_of(kinds.begin(), kinds.end(), fits))
         return std::nullopt;
     return errors::make(errors::invalidArgument);
 }
@@ -141,6 +190,13 @@ QByteArray encodeIcon(const IconImages& images, int iconMode, Colour transparent
                               prepareImage(images.small, transparent));
     case iconmode::anySize:
         return WriteIconAny(prepareImage(images.custom, transparent), customBits);
+    case iconmode::allSizes: {
+        std::vector<SavedImage> saved;
+        for (SlotKind kind : savedSlots(images, iconMode))
+            saved.push_back({prepareImage(imageOf(images, kind), transparent),
+                             kind == SlotKind::Custom ? customBits : 24});
+        return WriteIconAll(saved);
+    }
     default:
         return {};
     }
@@ -148,7 +204,7 @@ QByteArray encodeIcon(const IconImages& images, int iconMode, Colour transparent
 
 std::optional<AppError> writeIconFile(const QString& path, const IconImages& images, int iconMode,
                                       Colour transparent, int customBits) {
-    if (iconMode < iconmode::largeOnly || iconMode > iconmode::anySize)
+    if (iconMode < iconmode::largeOnly || iconMode > iconmode::allSizes)
         return std::nullopt;
     if (std::optional<AppError> error = checkIconImages(images, iconMode, customBits))
         return error;

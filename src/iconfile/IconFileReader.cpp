@@ -1,10 +1,11 @@
 #include "iconfile/IconFileReader.h"
 
-#include "model/Raster.h"
 #include "iconfile/FileBytes.h"
 #include "iconfile/IcoDirectory.h"
 #include "iconfile/IcoPages.h"
+#include "model/Raster.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -20,37 +21,20 @@ std::optional<SlotKind> slotFor(QSize size) {
 }
 
 int iconModeFor(bool found32, bool found16, bool foundCustom) {
-    const int found = (found32 ? 1 : 0) + (found16 ? 2 : 0) + (foundCustom ? 4 : 0);
-    if (found == 0)
-        return iconmode::multi;
-    return found > iconmode::multi ? iconmode::anySize : found;
+    if (foundCustom)
+        return found32 || found16 ? iconmode::allSizes : iconmode::anySize;
+    const int found = (found32 ? 1 : 0) + (found16 ? 2 : 0);
+    return found == 0 ? iconmode::multi : found;
 }
 
-} // namespace
-
-std::variant<IconFileContents, AppError> readIconFile(const QString& path, Colour transparent) {
-    const auto read = iconfile::readIconBytes(path);
-    if (const AppError* error = std::get_if<AppError>(&read))
-        return *error;
-    const auto& [bytes, directory] = std::get<iconfile::IconBytes>(read);
-    bool anyValid = false;
-    std::vector<const ico::IcoEntry*> placed;
-    for (const ico::IcoEntry& entry : directory.entries) {
-        anyValid = anyValid || entry.valid();
-        if (entry.valid() && slotFor(entry.size))
-            placed.push_back(&entry);
-    }
-    if (!anyValid)
-        return errors::make(errors::invalidPicture);
-
-    IconFileContents contents;
-    contents.declaredCount = directory.declaredCount;
-    const std::vector<QImage> pages = ico::decodeEntries(bytes, placed);
-    bool anyDecoded = false;
+// Draws each decoded page into the slot its size gives. Returns how many pages were null.
+int placePages(IconFileContents& contents, const std::vector<QImage>& pages, Colour transparent) {
+    int failed = 0;
     for (const QImage& page : pages) {
-        if (page.isNull())
+        if (page.isNull()) {
+            ++failed;
             continue;
-        anyDecoded = true;
+        }
         QImage* target = nullptr;
         switch (*slotFor(page.size())) {
         case SlotKind::Small:
@@ -72,12 +56,71 @@ std::variant<IconFileContents, AppError> readIconFile(const QString& path, Colou
         else
             raster::composeAlpha(*target, page);
     }
-    if (!placed.empty() && !anyDecoded)
-        return errors::make(errors::invalidPicture);
+    return failed;
+}
+
+// The largest of the entries that decodes, trying them from the largest down; `failed` counts the
+// ones that did not.
+QImage largestDecodable(QByteArrayView bytes, std::vector<const ico::IcoEntry*> entries,
+                        int& failed) {
+    const auto area = [](const ico::IcoEntry* entry) {
+        return qint64(entry->size.width()) * entry->size.height();
+    };
+    std::stable_sort(
+        entries.begin(), entries.end(),
+        [&](const ico::IcoEntry* a, const ico::IcoEntry* b) { return area(a) > area(b); });
+    for (const ico::IcoEntry* entry : entries) {
+        QImage page = ico::decodeEntries(bytes, {entry}).front();
+        if (!page.isNull())
+            return page;
+        ++failed;
+    }
+    return {};
+}
+
+} // namespace
+
+std::variant<IconFileContents, AppError> readIconFile(const QString& path, Colour transparent) {
+    const auto read = iconfile::readIconBytes(path);
+    if (const AppError* error = std::get_if<AppError>(&read))
+        return *error;
+    const auto& [bytes, directory] = std::get<iconfile::IconBytes>(read);
+    IconFileContents contents;
+    contents.declaredCount = directory.declaredCount;
+    std::vector<const ico::IcoEntry*> placed;
+    std::vector<const ico::IcoEntry*> tooLarge;
+    for (const ico::IcoEntry& entry : directory.entries) {
+        if (!entry.valid())
+            ++contents.unreadCount;
+        else if (slotFor(entry.size))
+            placed.push_back(&entry);
+        else
+            tooLarge.push_back(&entry);
+    }
+
+    const std::vector<QImage> pages = ico::decodeEntries(bytes, placed);
+    const int failed = placePages(contents, pages, transparent);
+    contents.unreadCount += failed;
+    if (failed == int(pages.size())) {
+        // Nothing fits a slot: the largest image is handed on whole instead of leaving the icon
+        // empty, so that saving it cannot replace the file with blank images.
+        const QImage page = largestDecodable(bytes, tooLarge, contents.unreadCount);
+        if (page.isNull())
+            return errors::make(errors::invalidPicture);
+        contents.largePicture = raster::composedOver(page, transparent);
+    }
 
     contents.iconMode =
         iconModeFor(!contents.large.isNull(), !contents.small.isNull(), !contents.custom.isNull());
     return contents;
+}
+
+QString unreadImagesWarning(const IconFileContents& contents) {
+    if (contents.unreadCount == 0)
+        return {};
+    return QStringLiteral("%1 of the %2 images in this file could not be read and were left out.")
+        .arg(contents.unreadCount)
+        .arg(contents.declaredCount);
 }
 
 bool isIconFile(const QString& name) {

@@ -1,10 +1,10 @@
 #include "iconfile/PictureLoader.h"
 
-#include "model/IconDocument.h"
-#include "model/Raster.h"
 #include "iconfile/FileBytes.h"
 #include "iconfile/IcoDirectory.h"
 #include "iconfile/IcoPages.h"
+#include "model/IconDocument.h"
+#include "model/Raster.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -80,6 +80,8 @@ std::variant<QImage, AppError> loadPicture(const QString& path, Colour backgroun
     if (!info.exists())
         return errors::make(info.absoluteDir().exists() ? errors::fileNotFound
                                                         : errors::pathNotFound);
+    if (info.isDir())
+        return errors::isDirectory();
     const QString suffix = info.suffix().toLower();
     if (suffix == QLatin1String("cur") || suffix == QLatin1String("ico"))
         return loadIconPicture(path, background);

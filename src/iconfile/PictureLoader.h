@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Colour.h"
 #include "model/AppError.h"
+#include "model/Colour.h"
 
 #include <QImage>
 #include <QString>

@@ -11,6 +11,8 @@ ModeRule rule(int iconMode) {
         return {true, true, false, SlotKind::Large};
     case anySize:
         return {false, false, true, SlotKind::Custom};
+    case allSizes:
+        return {true, true, true, SlotKind::Custom};
     default:
         return {false, false, false, SlotKind::Large};
     }

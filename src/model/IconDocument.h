@@ -28,9 +28,11 @@ inline constexpr int largeOnly = 1; // "32x32"
 inline constexpr int smallOnly = 2; // "16x16"
 inline constexpr int multi = 3;     // "MultiImage"
 inline constexpr int anySize = 4;   // "Any size!"
+inline constexpr int allSizes = 5;  // "All sizes": every slot that holds a picture
 inline const QStringList names = {QStringLiteral("32x32"), QStringLiteral("16x16"),
-                                  QStringLiteral("MultiImage"), QStringLiteral("Any size!")};
-// The rule of a mode 1..4; modes outside that range enable nothing and select Large.
+                                  QStringLiteral("MultiImage"), QStringLiteral("Any size!"),
+                                  QStringLiteral("All sizes")};
+// The rule of a mode 1..5; modes outside that range enable nothing and select Large.
 ModeRule rule(int iconMode);
 } // namespace iconmode
 
