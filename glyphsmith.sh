@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
-          libgl-dev libfreeimage-dev libbenchmark-dev fonts-dejavu-core)
+          libgl-dev libfreeimage-dev libbenchmark-dev fonts-dejavu-core
+          icoutils python3-pil imagemagick)
 
 install_missing() {
     local missing=()
