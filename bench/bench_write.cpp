@@ -2,9 +2,9 @@
 // against plain writes of the same bytes to the same files. Each benchmark writes 1,000
 // MultiImage icons. The goal is the writer within 1.5x of the plain writes.
 
+#include "iconfile/IcoWriter.h"
 #include "model/IconDocument.h"
 #include "model/Raster.h"
-#include "iconfile/IcoWriter.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -97,6 +97,36 @@ void BM_EncodeOnly(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * iconsPerRun);
 }
 BENCHMARK(BM_EncodeOnly)->Unit(benchmark::kMillisecond);
+
+// "All sizes" with the largest Custom image: one file of three images should cost no more than
+// the two files ("MultiImage" and "Any size!") that held the same images before.
+const icowriter::IconImages& allSizes() {
+    static const icowriter::IconImages icon{sample(16), sample(32), sample(maxCustomSide)};
+    return icon;
+}
+
+void BM_EncodeAllSizes(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int i = 0; i < iconsPerRun; ++i)
+            benchmark::DoNotOptimize(
+                icowriter::encodeIcon(allSizes(), iconmode::allSizes, background, 32));
+    }
+    state.SetItemsProcessed(state.iterations() * iconsPerRun);
+}
+BENCHMARK(BM_EncodeAllSizes)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeMultiThenAny(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int i = 0; i < iconsPerRun; ++i) {
+            benchmark::DoNotOptimize(
+                icowriter::encodeIcon(allSizes(), iconmode::multi, background, 24));
+            benchmark::DoNotOptimize(
+                icowriter::encodeIcon(allSizes(), iconmode::anySize, background, 32));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * iconsPerRun);
+}
+BENCHMARK(BM_EncodeMultiThenAny)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
