@@ -138,14 +138,14 @@ private slots:
         QTest::addColumn<SlotKind>("selected");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("16, 32, 48") << QList<QSize>{{16, 16}, {32, 32}, {48, 48}} << 4
+        QTest::newRow("16, 32, 48") << QList<QSize>{{16, 16}, {32, 32}, {48, 48}} << 5
                                     << SlotKind::Custom << "48x48" << QStringList();
         QTest::newRow("16, 32") << QList<QSize>{{16, 16}, {32, 32}} << 3 << SlotKind::Large
                                 << "48x48" << QStringList();
         QTest::newRow("24x16 is custom")
             << QList<QSize>{{24, 16}} << 4 << SlotKind::Custom << "24x16" << QStringList();
         QTest::newRow("five images")
-            << QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {16, 16}, {20, 20}} << 4
+            << QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {16, 16}, {20, 20}} << 5
             << SlotKind::Custom << "20x20"
             << QStringList{"This file contains 5 icons: only 3 images (16x16, 32x32, any x any) "
                            "will be loaded!"};
