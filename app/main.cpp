@@ -2,8 +2,10 @@
 #include "editor/Editor.h"
 #include "editor/StartUp.h"
 #include "editor/ui/Form1.h"
+#include "import/ui/ImportWindow.h"
 #include "platform/SettingsStore.h"
-#include "platform/qt/QtPrompts.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtMessages.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -21,18 +23,23 @@ int runEditor(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Glyphsmith"));
     QApplication::setOrganizationName(QStringLiteral("Glyphsmith"));
 
-    QtPrompts prompts;
+    QtMessages messages;
     if (const std::optional<Message> refusal = environmentRefusal(primaryScreen())) {
-        prompts.message(*refusal);
+        messages.message(*refusal);
         return 1;
     }
 
     UserSettingsStore settings;
     const Colour windowBackground =
         Colour::fromQColor(QApplication::palette().color(QPalette::Window));
-    Editor editor(prompts, settings, windowBackground, QApplication::applicationDirPath());
+    QtDialogs dialogs(messages);
+    ImportWindowPicker importer(messages, nullptr);
+    Editor editor({messages, dialogs, importer, settings}, windowBackground,
+                  QApplication::applicationDirPath());
     Form1 window(editor);
-    prompts.setParent(&window);
+    messages.setParent(&window);
+    dialogs.setParent(&window);
+    importer.setMainWindow(&window);
     window.show();
 
     QStringList arguments = QApplication::arguments();

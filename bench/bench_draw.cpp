@@ -16,7 +16,8 @@ const Colour background = Colour::fromRgb(240, 240, 240);
 struct StartedEditor {
     ScriptedPrompts prompts;
     MemorySettings settings;
-    Editor editor{prompts, settings, background, QStringLiteral("/nonexistent")};
+    Editor editor{
+        {prompts, prompts, prompts, settings}, background, QStringLiteral("/nonexistent")};
     StartedEditor() {
         editor.startUp(QStringLiteral(" "));
         editor.windowResized(layout::designClient);
@@ -67,11 +68,11 @@ BENCHMARK(BM_PencilStep);
 
 void BM_PaintDown_230_CellSize10(benchmark::State& state) {
     StartedEditor s;
-    s.editor.chooseMode(iconmode::anySize - 1);
+    s.editor.chooseMode(iconmode::listIndex(IconMode::AnySize));
     s.prompts.sizes.push_back(largest);
     s.editor.optAnyDoubleClick();
-    s.editor.doc.cellSize = 10;
-    s.editor.view.resize({largest.width() * 10 + 1, largest.height() * 10 + 1});
+    s.editor.workspace.doc.cellSize = 10;
+    s.editor.workspace.view.resize({largest.width() * 10 + 1, largest.height() * 10 + 1});
     for (auto _ : state) {
         s.editor.PaintDown();
         benchmark::ClobberMemory();

@@ -49,7 +49,7 @@ void BM_WriteIconFiles(benchmark::State& state) {
     for (auto _ : state) {
         for (const QString& path : paths()) {
             const std::optional<AppError> error =
-                icowriter::writeIconFile(path, images(), iconmode::multi, background, 24);
+                icowriter::writeIconFile(path, images(), IconMode::Multi, background, 24);
             if (error)
                 state.SkipWithError(qPrintable(error->message()));
         }
@@ -59,7 +59,7 @@ void BM_WriteIconFiles(benchmark::State& state) {
 BENCHMARK(BM_WriteIconFiles)->Unit(benchmark::kMillisecond);
 
 void BM_PlainWriteSameBytes(benchmark::State& state) {
-    const QByteArray bytes = icowriter::encodeIcon(images(), iconmode::multi, background, 24);
+    const QByteArray bytes = icowriter::encodeIcon(images(), IconMode::Multi, background, 24);
     for (auto _ : state) {
         for (const QString& path : paths()) {
             QFile file(path);
@@ -74,7 +74,7 @@ BENCHMARK(BM_PlainWriteSameBytes)->Unit(benchmark::kMillisecond);
 // The floor for an atomic replacement: the same bytes through QSaveFile, which writes a
 // temporary file, syncs it to disk and renames it over the target.
 void BM_AtomicReplaceSameBytes(benchmark::State& state) {
-    const QByteArray bytes = icowriter::encodeIcon(images(), iconmode::multi, background, 24);
+    const QByteArray bytes = icowriter::encodeIcon(images(), IconMode::Multi, background, 24);
     for (auto _ : state) {
         for (const QString& path : paths()) {
             QSaveFile file(path);
@@ -92,7 +92,7 @@ void BM_EncodeOnly(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < iconsPerRun; ++i)
             benchmark::DoNotOptimize(
-                icowriter::encodeIcon(images(), iconmode::multi, background, 24));
+                icowriter::encodeIcon(images(), IconMode::Multi, background, 24));
     }
     state.SetItemsProcessed(state.iterations() * iconsPerRun);
 }
@@ -109,7 +109,7 @@ void BM_EncodeAllSizes(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < iconsPerRun; ++i)
             benchmark::DoNotOptimize(
-                icowriter::encodeIcon(allSizes(), iconmode::allSizes, background, 32));
+                icowriter::encodeIcon(allSizes(), IconMode::AllSizes, background, 32));
     }
     state.SetItemsProcessed(state.iterations() * iconsPerRun);
 }
@@ -119,9 +119,9 @@ void BM_EncodeMultiThenAny(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < iconsPerRun; ++i) {
             benchmark::DoNotOptimize(
-                icowriter::encodeIcon(allSizes(), iconmode::multi, background, 24));
+                icowriter::encodeIcon(allSizes(), IconMode::Multi, background, 24));
             benchmark::DoNotOptimize(
-                icowriter::encodeIcon(allSizes(), iconmode::anySize, background, 32));
+                icowriter::encodeIcon(allSizes(), IconMode::AnySize, background, 32));
         }
     }
     state.SetItemsProcessed(state.iterations() * iconsPerRun);

@@ -36,10 +36,10 @@ bool isHelp(const QString& arg) {
     return arg == QLatin1String("-h") || arg == QLatin1String("--help");
 }
 
-std::optional<int> modeNamed(const QString& name) {
+// The names follow the order of the Design Mode list.
+std::optional<IconMode> modeNamed(const QString& name) {
     static const QStringList names = {"32x32", "16x16", "multi", "any", "all"};
-    const qsizetype index = names.indexOf(name);
-    return index < 0 ? std::nullopt : std::optional<int>(int(index) + 1);
+    return iconmode::fromListIndex(int(names.indexOf(name)));
 }
 
 std::optional<Colour> colourNamed(const QString& hex) {

@@ -7,7 +7,7 @@
 #include "import/ImportSession.h"
 #include "model/IconDocument.h"
 #include "model/Raster.h"
-#include "platform/Prompts.h"
+#include "platform/Messages.h"
 
 #include <variant>
 
@@ -15,18 +15,13 @@ namespace {
 
 // The import window's answer when nobody is there to ask: none of its messages can arise from
 // "Select all" followed by "Import", so any message is a failure.
-class NoPrompts final : public Prompts {
+class NoMessages final : public Messages {
 public:
     QString lastMessage;
     Answer message(const Message& message) override {
         lastMessage = message.text;
         return Answer::Cancel;
     }
-    std::optional<FileChoice> openFile(const FileDialogRequest&) override { return {}; }
-    std::optional<FileChoice> saveFile(const FileDialogRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour) override { return {}; }
-    std::optional<QSize> customSize(QSize) override { return {}; }
-    std::optional<ImportResult> importArea(const ImportRequest&) override { return {}; }
 };
 
 // A picture as the slot of `size` would receive it: whole, at its top-left, when it fits; as the
@@ -35,14 +30,14 @@ std::variant<QImage, QString> pictureForSlot(const QImage& picture, QSize size,
                                              Colour transparent) {
     if (picture.width() <= size.width() && picture.height() <= size.height())
         return raster::resizedBox(raster::asRgb32(picture), size, transparent);
-    NoPrompts prompts;
-    auto opened = ImportSession::open({picture, size, transparent, transparent, false}, prompts);
+    NoMessages messages;
+    auto opened = ImportSession::open({picture, size, transparent, transparent, false}, messages);
     if (const AppError* error = std::get_if<AppError>(&opened))
         return error->message();
     ImportSession& session = std::get<ImportSession>(opened);
     session.cmdselect_Click();
     if (!session.Command1_Click() || !session.result())
-        return prompts.lastMessage;
+        return messages.lastMessage;
     return session.result()->work;
 }
 
@@ -116,7 +111,7 @@ int convertFile(const ConversionOptions& options, QTextStream& err) {
         return status;
     };
     icowriter::IconImages images;
-    int iconMode = iconmode::multi;
+    IconMode iconMode = IconMode::Multi;
     QImage picture;
     if (isIconFile(options.input)) {
         const auto read = readIconFile(options.input, options.transparent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Colour.h"
+#include "model/IconDocument.h"
 
 #include <QSize>
 #include <QString>
@@ -14,8 +15,9 @@ inline constexpr Colour defaultConversionTransparent = Colour::fromRgb(0xEF, 0xE
 struct ConversionOptions {
     QString input;
     QString output;
-    std::optional<int> iconMode; // unset: what the icon's images give; "MultiImage" for pictures
-    int bits = 32;               // of the Custom image
+    std::optional<IconMode>
+        iconMode;  // unset: what the icon's images give; "MultiImage" for pictures
+    int bits = 32; // of the Custom image
     std::optional<QSize> customSize; // of a picture's Custom image; unset: from the picture
     Colour transparent = defaultConversionTransparent;
 };

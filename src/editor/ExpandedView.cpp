@@ -46,35 +46,58 @@ void ExpandedView::drawGrid(int cellSize, Colour colour) {
     }
 }
 
-std::optional<Colour> ExpandedView::paint(const QImage& work, int cellSize) {
+std::optional<Colour> ExpandedView::paint(const QImage& work, const ViewMapping& mapping) {
     const Colour probe = raster.isNull() ? background : raster::at(raster, 0, 0);
+    const int m = mapping.cellSize;
+    // Every cell interior takes exactly its own pixel, and the last row and column take one view
+    // pixel more.
+    const QSize stretched = mapping.viewSize().boundedTo(raster.size());
+    stretchRows(work, mapping, QRect(QPoint(0, 0), stretched));
+    if (m <= 1)
+        return std::nullopt;
+    const bool alternative = probe == colours::alternativeGrid;
+    drawGrid(m, alternative ? colours::alternativeGrid : colours::grid);
+    return alternative ? colours::white : colours::black;
+}
 
-    // The stretch maps view pixel v to image pixel v * w / (w * cellSize + 1): every cell
-    // interior takes exactly its own pixel, and the last row and column take one view pixel more.
+QRect ExpandedView::paintCells(const QImage& work, const ViewMapping& mapping, const QRect& cells) {
+    const QRect target =
+        mapping.viewRect(cells.intersected(work.rect())).intersected(raster.rect());
+    if (target.isEmpty())
+        return {};
+    const int m = mapping.cellSize;
+    if (m <= 1) {
+        stretchRows(work, mapping, target);
+        return target;
+    }
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(work.constScanLine(row));
+        for (int column = cells.left(); column <= cells.right(); ++column)
+            raster::fill(raster, mapping.viewRect(QPoint(column, row)).intersected(target),
+                         Colour::fromQRgb(in[column]));
+    }
+    return target;
+}
+
+void ExpandedView::stretchRows(const QImage& work, const ViewMapping& mapping, const QRect& area) {
     const int w = work.width();
     const int h = work.height();
-    const int stretchedW = std::min(w * cellSize + 1, raster.width());
-    const int stretchedH = std::min(h * cellSize + 1, raster.height());
-    std::vector<int> sourceColumn(static_cast<std::size_t>(stretchedW));
-    for (int x = 0; x < stretchedW; ++x)
-        sourceColumn[std::size_t(x)] = int(qint64(x) * w / (w * cellSize + 1));
+    std::vector<int> sourceColumn(static_cast<std::size_t>(area.width()));
+    for (int x = 0; x < area.width(); ++x)
+        sourceColumn[std::size_t(x)] = mapping.shownPixel(area.left() + x, w);
     int previousRow = -1;
-    for (int y = 0; y < stretchedH; ++y) {
-        const int row = int(qint64(y) * h / (h * cellSize + 1));
-        QRgb* out = reinterpret_cast<QRgb*>(raster.scanLine(y));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const int row = mapping.shownPixel(y, h);
+        QRgb* out = reinterpret_cast<QRgb*>(raster.scanLine(y)) + area.left();
         if (row == previousRow) {
-            std::memcpy(out, raster.constScanLine(y - 1), std::size_t(stretchedW) * sizeof(QRgb));
+            std::memcpy(out,
+                        reinterpret_cast<const QRgb*>(raster.constScanLine(y - 1)) + area.left(),
+                        std::size_t(area.width()) * sizeof(QRgb));
             continue;
         }
         const QRgb* in = reinterpret_cast<const QRgb*>(work.constScanLine(row));
-        for (int x = 0; x < stretchedW; ++x)
+        for (int x = 0; x < area.width(); ++x)
             out[x] = in[sourceColumn[std::size_t(x)]] | 0xFF000000u;
         previousRow = row;
     }
-
-    if (cellSize <= 1)
-        return std::nullopt;
-    const bool alternative = probe == colours::alternativeGrid;
-    drawGrid(cellSize, alternative ? colours::alternativeGrid : colours::grid);
-    return alternative ? colours::white : colours::black;
 }

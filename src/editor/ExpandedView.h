@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Colour.h"
+#include "model/ViewMapping.h"
 
 #include <QImage>
 #include <QPoint>
@@ -30,5 +31,13 @@ public:
     // cellSize > 1, the grid. The grid colour is sticky: the alternative colour is kept while the
     // view's top-left pixel shows it before the repaint. Returns the colour of the frame to draw
     // around picReal, or nothing at cellSize 1 (no grid, no frame).
-    std::optional<Colour> paint(const QImage& work, int cellSize);
+    std::optional<Colour> paint(const QImage& work, const ViewMapping& mapping);
+    // Repaints only the view pixels of a block of cells from the work image; the grid stays.
+    // Returns the view rectangle that was repainted.
+    QRect paintCells(const QImage& work, const ViewMapping& mapping, const QRect& cells);
+
+private:
+    // The stretch of the work image into `area` of the view: each view pixel takes the image
+    // pixel the mapping shows there.
+    void stretchRows(const QImage& work, const ViewMapping& mapping, const QRect& area);
 };

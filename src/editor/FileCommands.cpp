@@ -1,15 +1,20 @@
 // The editor's file commands: the toolbar's dispatch, Open, Import, New, Save, Save as, Export.
-#include "editor/Editor.h"
+#include "editor/FileCommands.h"
 
-#include "model/Raster.h"
+#include "editor/PointerTools.h"
+#include "editor/Workspace.h"
 #include "iconfile/IcoWriter.h"
 #include "iconfile/IconFileReader.h"
 #include "iconfile/PictureLoader.h"
-#include "import/ImportRequest.h"
+#include "import/ImportPicker.h"
 #include "model/AppError.h"
-#include "platform/Prompts.h"
+#include "model/Raster.h"
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
 #include "platform/SettingsStore.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -28,7 +33,7 @@ QImage placedTopLeft(const QImage& picture, QSize size, Colour background) {
 }
 } // namespace
 
-void Editor::toolbarButtonClick(const QString& key) {
+void FileCommands::toolbarButtonClick(const QString& key) {
     if (importWaiting_)
         return;
     if (key == QLatin1String("OPEN"))
@@ -36,13 +41,13 @@ void Editor::toolbarButtonClick(const QString& key) {
     else if (key == QLatin1String("NEW"))
         newIcon();
     else if (key == QLatin1String("EXIT")) {
-        if (exitRequested())
-            emit quitRequested();
+        if (exitRequested() && quitRequested)
+            quitRequested();
     } else if (key == QLatin1String("SAVE"))
         save();
 }
 
-void Editor::toolbarMenuClick(const QString& key) {
+void FileCommands::toolbarMenuClick(const QString& key) {
     if (importWaiting_)
         return;
     if (key == QLatin1String("mnu_open"))
@@ -55,40 +60,78 @@ void Editor::toolbarMenuClick(const QString& key) {
         exportImage();
 }
 
-void Editor::newIcon() {
-    if (!savePrompt())
-        return;
-    history.clearHistory();
-    ResetTools();
+FileCommands::FileCommands(Workspace& workspace, PointerTools& pointer, const Services& services,
+                           QString programFolder, ChangeLog& log)
+    : workspace_(workspace), pointer_(pointer), services_(services),
+      programFolder_(std::move(programFolder)), log_(log) {}
 
-    for (ImageSlot& slot : doc.imageSlots) {
-        slot.image.fill(doc.transparentColor.toQRgb());
-        slot.hasPicture = false;
-    }
-    doc.workImage.fill(doc.transparentColor.toQRgb());
-    view.removePicture();
-    view.clearDrawing();
-    PaintDown();
-    view.clearWithGrid(doc.cellSize, colours::grid);
-
-    doc.pathLabel = QStringLiteral("Untitled");
-    // A new icon has no file yet: Save asks for one instead of replacing the last file opened.
-    doc.filePath.clear();
-    cmdPaint_Click();
-    recordState();
-
-    doc.modified = false;
-    doc.customWidth = doc.customHeight = defaultCustomSide;
-    chooseMode(iconmode::multi - 1);
-    reselectSlot(SlotKind::Large);
-    emit documentChanged();
+void FileCommands::openCommandLineFile(const QString& path) {
+    commandLinePath_ = path;
+    openFile(3);
 }
 
-void Editor::openFile(int mode) {
+bool FileCommands::savePrompt() {
+    if (!workspace_.doc.modified)
+        return true;
+    const Answer answer =
+        services_.messages.message({QStringLiteral("Save the current Icon?"), applicationTitle,
+                                    MessageIcon::Question, MessageButtons::YesNoCancel});
+    if (answer == Answer::Cancel)
+        return false;
+    // A Yes whose save did not happen must not let New or Open discard the icon.
+    return answer == Answer::No || save();
+}
+
+bool FileCommands::exitRequested() {
+    bool refused = false;
+    if (workspace_.doc.modified) {
+        const Answer answer = services_.messages.message(
+            {QStringLiteral("Do you wish to save the current icon?"), applicationTitle,
+             MessageIcon::Question, MessageButtons::YesNoCancel});
+        refused = answer == Answer::Cancel || (answer == Answer::Yes && !save());
+    }
+    const QString leftover = QDir(programFolder_).filePath(QStringLiteral("temp.ico"));
+    if (QFile::exists(leftover))
+        QFile::remove(leftover);
+    if (closeSecondaryWindows)
+        closeSecondaryWindows();
+    return !refused;
+}
+
+void FileCommands::newIcon() {
     if (!savePrompt())
         return;
-    history.clearHistory();
-    ResetTools();
+    workspace_.history.clearHistory();
+    pointer_.ResetTools();
+
+    for (ImageSlot& slot : workspace_.doc.imageSlots) {
+        slot.image.fill(workspace_.doc.transparentColor.toQRgb());
+        slot.hasPicture = false;
+    }
+    workspace_.doc.workImage.fill(workspace_.doc.transparentColor.toQRgb());
+    workspace_.view.removePicture();
+    workspace_.view.clearDrawing();
+    workspace_.PaintDown();
+    workspace_.view.clearWithGrid(workspace_.doc.cellSize, colours::grid);
+
+    workspace_.doc.pathLabel = QStringLiteral("Untitled");
+    // A new icon has no file yet: Save asks for one instead of replacing the last file opened.
+    workspace_.doc.filePath.clear();
+    pointer_.cmdPaint_Click();
+    workspace_.recordState();
+
+    workspace_.doc.modified = false;
+    workspace_.doc.customWidth = workspace_.doc.customHeight = defaultCustomSide;
+    workspace_.setMode(IconMode::Multi);
+    workspace_.reselectSlot(SlotKind::Large);
+    log_.add(ChangeFlags(Change::Labels) | Change::Slots);
+}
+
+void FileCommands::openFile(int mode) {
+    if (!savePrompt())
+        return;
+    workspace_.history.clearHistory();
+    pointer_.ResetTools();
 
     QString path;
     int filterIndex = 0;
@@ -97,7 +140,7 @@ void Editor::openFile(int mode) {
     } else {
         const std::optional<QString> chosen = askOpenPath(mode, filterIndex);
         if (!chosen) {
-            recordState(); // the history restarts with the image as it is
+            workspace_.recordState(); // the history restarts with the image as it is
             return;
         }
         path = *chosen;
@@ -105,125 +148,123 @@ void Editor::openFile(int mode) {
 
     const bool opened = isIconFile(path) ? openIconFile(path) : openPicture(path, mode);
     if (!opened) {
-        recordState();
+        workspace_.recordState();
         return;
     }
     rememberOpenFolder(path, filterIndex);
 
-    doc.pathLabel = path;
-    cmdPaint_Click();
+    workspace_.doc.pathLabel = path;
+    pointer_.cmdPaint_Click();
     // A slot switch on the way has recorded a state already; the loaded icon is the only one.
-    restartHistory();
-    doc.modified = false;
-    emit documentChanged();
+    workspace_.restartHistory();
+    workspace_.doc.modified = false;
+    log_.add(ChangeFlags(Change::Labels) | Change::Slots);
 }
 
-std::optional<QString> Editor::askOpenPath(int mode, int& filterIndex) {
+std::optional<QString> FileCommands::askOpenPath(int mode, int& filterIndex) {
     FileDialogRequest request;
     request.title =
         mode == 1 ? QStringLiteral("Import from image...") : QStringLiteral("Open icon ...");
     request.filters =
         mode == 1 ? QStringList{imageFilter, pngFilter, allFilesFilter} : QStringList{iconFilter};
-    const QString folder = settings_.value(settings::dialogSection, settings::openDirKey);
-    const QString index = settings_.value(settings::dialogSection, settings::openIndexKey);
+    const QString folder = services_.settings.value(settings::dialogSection, settings::openDirKey);
+    const QString index = services_.settings.value(settings::dialogSection, settings::openIndexKey);
     if (!folder.isEmpty() && !index.isEmpty()) {
         request.filterIndex = index.toInt() - 1; // stored 1-based
         request.initialFolder = folder;
     }
-    const std::optional<FileChoice> choice = prompts_.openFile(request);
+    const std::optional<FileChoice> choice = services_.dialogs.openFile(request);
     if (!choice)
         return std::nullopt;
     filterIndex = choice->filterIndex;
     return choice->path;
 }
 
-void Editor::rememberOpenFolder(const QString& path, int filterIndex) {
+void FileCommands::rememberOpenFolder(const QString& path, int filterIndex) {
     QString folder = QFileInfo(path).absolutePath();
     if (!folder.endsWith('/'))
         folder += '/';
-    settings_.setValue(settings::dialogSection, settings::openDirKey, folder);
-    settings_.setValue(settings::dialogSection, settings::openIndexKey,
-                       QString::number(filterIndex + 1));
+    services_.settings.setValue(settings::dialogSection, settings::openDirKey, folder);
+    services_.settings.setValue(settings::dialogSection, settings::openIndexKey,
+                                QString::number(filterIndex + 1));
 }
 
-void Editor::showError(const AppError& error) {
-    prompts_.inform(error.message());
+void FileCommands::showError(const AppError& error) {
+    services_.messages.inform(error.message());
 }
 
-bool Editor::openIconFile(const QString& path) {
+bool FileCommands::openIconFile(const QString& path) {
     // Everything is read and checked before the document changes: a file that cannot be used
     // leaves the icon as it was.
-    const auto read = readIconFile(path, doc.transparentColor);
+    const auto read = readIconFile(path, workspace_.doc.transparentColor);
     if (const AppError* error = std::get_if<AppError>(&read)) {
         showError(*error);
         return false;
     }
     const IconFileContents& contents = std::get<IconFileContents>(read);
 
-    doc.imageCountLabel = QStringLiteral("# Images: %1").arg(contents.declaredCount);
+    workspace_.doc.imageCountLabel = QStringLiteral("# Images: %1").arg(contents.declaredCount);
     if (contents.declaredCount > 3)
-        prompts_.message({QStringLiteral("This file contains %1 icons: only 3 images (16x16, "
-                                         "32x32, any x any) will be loaded!")
-                              .arg(contents.declaredCount),
-                          applicationTitle, MessageIcon::Warning, MessageButtons::Ok});
+        services_.messages.message(
+            {QStringLiteral("This file contains %1 icons: only 3 images (16x16, "
+                            "32x32, any x any) will be loaded!")
+                 .arg(contents.declaredCount),
+             applicationTitle, MessageIcon::Warning, MessageButtons::Ok});
 
     const auto place = [this](SlotKind kind, const QImage& image) {
-        ImageSlot& slot = doc.slot(kind);
-        slot.image = image.isNull() ? raster::filled(doc.slotSize(kind), doc.transparentColor)
+        ImageSlot& slot = workspace_.doc.slot(kind);
+        slot.image = image.isNull() ? raster::filled(workspace_.doc.slotSize(kind),
+                                                     workspace_.doc.transparentColor)
                                     : raster::asRgb32(image);
         slot.hasPicture = !image.isNull();
     };
-    doc.customWidth = contents.customSize.width();
-    doc.customHeight = contents.customSize.height();
+    workspace_.doc.customWidth = contents.customSize.width();
+    workspace_.doc.customHeight = contents.customSize.height();
     place(SlotKind::Small, contents.small);
     place(SlotKind::Large, contents.large);
     place(SlotKind::Custom, contents.custom);
-    chooseMode(contents.iconMode - 1);
-
-    if (selectors.selected == SlotKind::Custom) {
-        reselectSlot(SlotKind::Custom); // fits the view to the new custom size
-    } else {
-        doc.workImage = doc.slot(selectors.selected).image.copy();
-        PaintDown();
-    }
-    doc.filePath = path;
+    // One switch into the mode's slot loads the work image, fits the view and repaints.
+    workspace_.doc.iconMode = contents.iconMode;
+    workspace_.reselectSlot(workspace_.enabledSelectors().selected);
+    workspace_.doc.filePath = path;
     return true;
 }
 
-bool Editor::openPicture(const QString& path, int mode) {
-    const auto loaded = loadPicture(path, doc.transparentColor);
+bool FileCommands::openPicture(const QString& path, int mode) {
+    const auto loaded = loadPicture(path, workspace_.doc.transparentColor);
     if (const AppError* error = std::get_if<AppError>(&loaded)) {
         showError(*error);
         return false;
     }
     const QImage& picture = std::get<QImage>(loaded);
-    const QSize slotSize = doc.slotSize(selectors.selected);
+    const QSize slotSize = workspace_.doc.slotSize(workspace_.selectors.selected);
 
     QImage work;
     if (picture.width() > slotSize.width() || picture.height() > slotSize.height()) {
-        ImportRequest request{picture, slotSize, doc.transparentColor, doc.backgroundColor, false};
+        ImportRequest request{picture, slotSize, workspace_.doc.transparentColor,
+                              workspace_.doc.backgroundColor, false};
         importWaiting_ = true;
-        const std::optional<ImportResult> result = prompts_.importArea(request);
+        const std::optional<ImportResult> result = services_.importer.importArea(request);
         importWaiting_ = false;
         // Closing the import window without importing leaves the icon as it was.
         if (!result)
             return false;
-        work = placedTopLeft(result->work, slotSize, doc.transparentColor);
+        work = placedTopLeft(result->work, slotSize, workspace_.doc.transparentColor);
     } else {
-        work = placedTopLeft(picture, slotSize, doc.transparentColor);
+        work = placedTopLeft(picture, slotSize, workspace_.doc.transparentColor);
     }
-    view.removePicture();
-    doc.workImage = work;
+    workspace_.view.removePicture();
+    workspace_.doc.workImage = work;
     fillSlots(work, mode);
-    PaintDown();
+    workspace_.PaintDown();
     if (mode == 0)
-        doc.filePath.clear(); // a picture is not an icon file: Save asks where to write
+        workspace_.doc.filePath.clear(); // a picture is not an icon file: Save asks where to write
     return true;
 }
 
-void Editor::fillSlots(const QImage& work, int mode) {
+void FileCommands::fillSlots(const QImage& work, int mode) {
     const auto draw = [this, &work](SlotKind kind, QSize scaledTo) {
-        ImageSlot& slot = doc.slot(kind);
+        ImageSlot& slot = workspace_.doc.slot(kind);
         raster::stretchDraw(slot.image, QRect(QPoint(0, 0), scaledTo), work, work.rect());
         slot.hasPicture = true;
     };
@@ -232,70 +273,71 @@ void Editor::fillSlots(const QImage& work, int mode) {
         draw(SlotKind::Large, {32, 32});
         draw(SlotKind::Custom, {defaultCustomSide, defaultCustomSide});
     } else {
-        draw(selectors.selected, work.size());
+        draw(workspace_.selectors.selected, work.size());
     }
 }
 
-bool Editor::save() {
-    if (doc.filePath.isEmpty())
+bool FileCommands::save() {
+    if (workspace_.doc.filePath.isEmpty())
         return saveAs();
-    return saveTo(doc.filePath);
+    return saveTo(workspace_.doc.filePath);
 }
 
-bool Editor::saveAs() {
+bool FileCommands::saveAs() {
     const std::optional<QString> path = askSavePath();
     return path && saveTo(*path);
 }
 
-bool Editor::saveTo(const QString& path) {
+bool FileCommands::saveTo(const QString& path) {
     if (!Create24BitIcon(32, path))
         return false;
-    doc.filePath = path;
-    doc.pathLabel = path;
-    doc.modified = false;
-    emit documentChanged();
+    workspace_.doc.filePath = path;
+    workspace_.doc.pathLabel = path;
+    workspace_.doc.modified = false;
+    log_.add(ChangeFlags(Change::Labels) | Change::Slots);
     return true;
 }
 
-std::optional<QString> Editor::askSavePath() {
+std::optional<QString> FileCommands::askSavePath() {
     FileDialogRequest request;
     request.title = QStringLiteral("Save as...");
     request.filters = {saveFilter};
     request.defaultSuffix = QStringLiteral("ico");
-    if (!doc.filePath.isEmpty())
-        request.initialFolder = QFileInfo(doc.filePath).absolutePath();
-    const std::optional<FileChoice> choice = prompts_.saveFile(request);
+    if (!workspace_.doc.filePath.isEmpty())
+        request.initialFolder = QFileInfo(workspace_.doc.filePath).absolutePath();
+    const std::optional<FileChoice> choice = services_.dialogs.saveFile(request);
     if (!choice)
         return std::nullopt;
     return choice->path;
 }
 
-bool Editor::Create24BitIcon(int mytype, const QString& path) {
-    const std::optional<AppError> error = icowriter::writeIconFile(
-        path, icowriter::IconImages::fromDocument(doc), doc.iconMode, doc.transparentColor, mytype);
+bool FileCommands::Create24BitIcon(int mytype, const QString& path) {
+    const std::optional<AppError> error =
+        icowriter::writeIconFile(path, icowriter::IconImages::fromDocument(workspace_.doc),
+                                 workspace_.doc.iconMode, workspace_.doc.transparentColor, mytype);
     if (error) {
-        prompts_.inform(icowriter::writeFailureMessage(*error));
+        services_.messages.inform(icowriter::writeFailureMessage(*error));
         return false;
     }
     return true;
 }
 
-void Editor::exportImage() {
+void FileCommands::exportImage() {
     FileDialogRequest request;
     request.title = QStringLiteral("Export as...");
     request.filters = {exportPngFilter, exportBmpFilter};
     request.defaultSuffix = QStringLiteral("png");
-    if (!doc.filePath.isEmpty())
-        request.initialFolder = QFileInfo(doc.filePath).absolutePath();
-    const std::optional<FileChoice> choice = prompts_.saveFile(request);
+    if (!workspace_.doc.filePath.isEmpty())
+        request.initialFolder = QFileInfo(workspace_.doc.filePath).absolutePath();
+    const std::optional<FileChoice> choice = services_.dialogs.saveFile(request);
     if (!choice)
         return;
     const bool asBmp = choice->filterIndex == 1;
-    QImage picture = doc.workImage.copy();
+    QImage picture = workspace_.doc.workImage.copy();
     if (!asBmp) {
         // Transparent pixels become alpha 0 in a PNG.
         picture = picture.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = doc.transparentColor.toQRgb();
+        const QRgb key = workspace_.doc.transparentColor.toQRgb();
         for (int y = 0; y < picture.height(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
             for (int x = 0; x < picture.width(); ++x)
@@ -305,5 +347,5 @@ void Editor::exportImage() {
     }
     QImageWriter writer(choice->path, asBmp ? "bmp" : "png");
     if (!writer.write(picture))
-        prompts_.inform(AppError{errors::pathFileAccess, writer.errorString()}.message());
+        services_.messages.inform(AppError{errors::pathFileAccess, writer.errorString()}.message());
 }

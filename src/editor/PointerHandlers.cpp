@@ -1,170 +1,170 @@
 // The expanded view's pointer handlers: they decide which tool a press, a move and a release go
 // to. The area selection and the shapes have their branches here in the order the dispatch
 // needs; their gestures live beside this file.
-#include "editor/Editor.h"
+#include "editor/PointerTools.h"
 
-#include "model/Raster.h"
+#include "edit/ColourState.h"
+#include "editor/Workspace.h"
 #include "model/AppError.h"
-#include "platform/Prompts.h"
+#include "model/Raster.h"
+#include "platform/Messages.h"
 #include "tools/FloodFill.h"
 #include "tools/PixelTools.h"
 
-void Editor::picContainer_MouseDown(int button, int, int x, int y) {
-    const bool redoWasEnabled = history.redoEnabled;
-    history.notePress();
+void PointerTools::picContainer_MouseDown(int button, int, int x, int y) {
+    const bool redoWasEnabled = workspace_.history.redoEnabled;
+    workspace_.history.notePress();
     if (redoWasEnabled)
-        emit toolsChanged();
+        log_.add(Change::Tools);
 
-    if (viewCursor == ToolCursor::picPencil && tools.pasteFloating)
+    if (viewCursor == ToolCursor::picPencil && selection.pasteFloating)
         return;
-    if (button == 2 && tools.selectionCaptured && selection.strictlyInside({x, y})) {
-        tools.selectionCaptured = false;
+    if (button == 2 && selection.selectionCaptured && overlay.strictlyInsideShRect({x, y})) {
+        selection.selectionCaptured = false;
         return;
     }
-    if (viewCursor == ToolCursor::picHand && tools.pasteFloating) {
+    if (viewCursor == ToolCursor::picHand && selection.pasteFloating) {
         beginPasteDrag(x, y);
         return;
     }
-    if (button == 1 && tools.selectionCaptured) {
+    if (button == 1 && selection.selectionCaptured) {
         beginBlockDrag(x, y);
         return;
     }
-    if (tools.selectToolOn) {
+    if (flags.selectToolOn) {
         if (button == 2)
             return;
-        if (tools.selectArmed) {
+        if (selection.selectArmed) {
             beginRubberBand(x, y);
             return;
         }
     }
-    if (tools.pickerOn) {
+    if (flags.pickerOn) {
         pickerPress(button, x, y);
         return;
     }
 
-    if (tools.textToolOn)
+    if (flags.textToolOn)
         textPress(button, x, y);
-    if (tools.floodToolOn)
+    if (flags.floodToolOn)
         floodPress(button, x, y);
-    if (tools.lineToolOn) {
+    if (flags.lineToolOn) {
         beginLine(button, x, y);
-    } else if (tools.rectToolOn || tools.filledRectToolOn) {
+    } else if (flags.rectToolOn || flags.filledRectToolOn) {
         beginBox(button, x, y);
-    } else if (tools.ellipseToolOn || tools.filledEllipseToolOn) {
+    } else if (flags.ellipseToolOn || flags.filledEllipseToolOn) {
         beginEllipse(button, x, y);
-    } else if (tools.paintToolOn) {
+    } else if (flags.paintToolOn) {
         // Nothing is painted until the pointer moves.
         gesture.strokeActive = true;
         gesture.strokeCell.reset();
     }
 }
 
-void Editor::picContainer_MouseMove(int button, int, int x, int y) {
-    if (gesture.selectionDone && selection.strictlyInside({x, y}))
+void PointerTools::picContainer_MouseMove(int button, int, int x, int y) {
+    if (gesture.selectionDone && overlay.strictlyInsideShRect({x, y}))
         setViewCursor(ToolCursor::picHand);
     else if (viewCursor == ToolCursor::picHand)
         setViewCursor(ToolCursor::picPencil);
 
-    if (button == 2 && tools.selectToolOn)
+    if (button == 2 && flags.selectToolOn)
         return;
 
-    lblMsePos = pixeltools::positionCaption(x, y, doc.cellSize);
+    lblMsePos = pixeltools::positionCaption(x, y, workspace_.doc.cellSize);
     readViewColour(x, y);
-    emit statusChanged();
+    log_.add(Change::Status);
 
-    if (button == 1 && tools.pasteDragActive) {
+    if (button == 1 && selection.pasteDragActive) {
         pasteDragStep(x, y);
         return;
     }
-    if (button == 1 && tools.selectionCaptured) {
+    if (button == 1 && selection.selectionCaptured) {
         blockDragStep(x, y);
         return;
     }
-    if (tools.selectToolOn) {
+    if (flags.selectToolOn) {
         updateRubberBand(x, y);
         return;
     }
-    if (tools.pickerOn || tools.floodToolOn)
+    if (flags.pickerOn || flags.floodToolOn)
         return;
     if (gesture.lineDragActive)
         linePreview(button, x, y);
-    else if ((tools.rectToolOn || tools.filledRectToolOn) && gesture.boxDragActive)
+    else if ((flags.rectToolOn || flags.filledRectToolOn) && gesture.boxDragActive)
         boxPreview(button, x, y);
-    else if ((tools.ellipseToolOn || tools.filledEllipseToolOn) && gesture.ellipseDragActive)
+    else if ((flags.ellipseToolOn || flags.filledEllipseToolOn) && gesture.ellipseDragActive)
         ellipsePreview(button, x, y);
-    else if (tools.paintToolOn && gesture.strokeActive)
+    else if (flags.paintToolOn && gesture.strokeActive)
         pencilStep(button, x, y);
 }
 
-void Editor::picContainer_MouseUp(int button, int, int x, int y) {
+void PointerTools::picContainer_MouseUp(int button, int, int x, int y) {
     try {
-        if (button == 2 && tools.selectToolOn)
+        if (button == 2 && flags.selectToolOn)
             return;
-        if ((viewCursor == ToolCursor::picPencil && tools.pasteFloating) || tools.pickerOn ||
-            tools.floodToolOn)
+        if ((viewCursor == ToolCursor::picPencil && selection.pasteFloating) || flags.pickerOn ||
+            flags.floodToolOn)
             return;
-        if (tools.pasteDragActive && viewCursor == ToolCursor::picHand) {
+        if (selection.pasteDragActive && viewCursor == ToolCursor::picHand) {
             dropPastedBlock(x, y);
             return;
         }
-        if (button == 1 && tools.selectionCaptured) {
+        if (button == 1 && selection.selectionCaptured) {
             dropSelectedBlock(x, y);
             return;
         }
-        if (tools.selectToolOn) {
+        if (flags.selectToolOn) {
             finishRubberBand(x, y);
             return;
         }
-        if (tools.lineToolOn) {
+        if (flags.lineToolOn) {
             finishLine(button, x, y);
-        } else if (tools.rectToolOn || tools.filledRectToolOn) {
+        } else if (flags.rectToolOn || flags.filledRectToolOn) {
             finishBox(button, x, y);
-        } else if (tools.ellipseToolOn || tools.filledEllipseToolOn) {
+        } else if (flags.ellipseToolOn || flags.filledEllipseToolOn) {
             finishEllipse(button, x, y);
         } else {
-            if (tools.paintToolOn) {
-                gesture.strokeActive = false;
-                gesture.strokeCell.reset();
-                recordState();
-            }
-            copyWorkImageToCurrentSlot();
+            if (flags.paintToolOn)
+                endStroke();
+            else
+                workspace_.copyWorkImageToSlot();
         }
     } catch (const AppError& error) {
         // The release ends where it failed; only a half-drawn ellipse preview is taken away.
         if (gesture.ellipseDragActive)
             abandonEllipse();
-        prompts_.inform(error.message(), MessageIcon::Critical);
+        messages_.inform(error.message(), MessageIcon::Critical);
     }
 }
 
-void Editor::picReal_MouseMove(int, int, int x, int y) {
-    if (!doc.workImage.rect().contains(x, y))
+void PointerTools::picReal_MouseMove(int, int, int x, int y) {
+    if (!workspace_.doc.workImage.rect().contains(x, y))
         return;
-    colours.readOut(raster::at(doc.workImage, x, y));
-    emit statusChanged();
+    colours_.readOut(raster::at(workspace_.doc.workImage, x, y));
+    log_.add(Change::Status);
 }
 
-void Editor::Form_MouseMove() {
+void PointerTools::Form_MouseMove() {
     lblMsePos.clear();
-    colours.lblRGB.clear();
-    emit statusChanged();
+    colours_.lblRGB.clear();
+    log_.add(Change::Status);
 }
 
-void Editor::readViewColour(int x, int y) {
+void PointerTools::readViewColour(int x, int y) {
     // While a button is held the pointer may leave the view; off it there is no colour to read.
-    if (view.raster.rect().contains(x, y)) {
-        const Colour c = raster::at(view.raster, x, y);
+    if (workspace_.view.raster.rect().contains(x, y)) {
+        const Colour c = raster::at(workspace_.view.raster, x, y);
         if (c != colours::grid)
-            colours.colorUnderMouse = c;
+            colours_.colorUnderMouse = c;
     }
-    colours.showColorUnderMouse();
+    colours_.showColorUnderMouse();
 }
 
-void Editor::pencilStep(int button, int x, int y) {
+void PointerTools::pencilStep(int button, int x, int y) {
+    IconDocument& doc = workspace_.doc;
     doc.modified = true;
-    gesture.strokeColor = tools.eraserOn ? doc.transparentColor : colours.forButton(button);
-    const std::optional<QPoint> cell =
-        pixeltools::cellUnderPointer(x, y, doc.cellSize, doc.slotSize(selectors.selected));
+    gesture.strokeColor = flags.eraserOn ? doc.transparentColor : colours_.forButton(button);
+    const std::optional<QPoint> cell = workspace_.mapping().cellAt({x, y});
     if (!cell)
         return;
     // A fast hand reports cells far apart: the segment from the previous cell closes the gap.
@@ -172,41 +172,43 @@ void Editor::pencilStep(int button, int x, int y) {
                                           ? pixeltools::cellsBetween(*gesture.strokeCell, *cell)
                                           : std::vector<QPoint>{*cell};
     gesture.strokeCell = cell;
-    const QRect changed = pixeltools::paintCells(view.raster, doc.workImage, cells, doc.cellSize,
-                                                 gesture.strokeColor);
-    if (!changed.isEmpty())
-        emit viewChanged(changed);
+    const QRect changed = pixeltools::paintCells(doc.workImage, cells, gesture.strokeColor);
+    gesture.strokeCells |= changed;
+    workspace_.showCells(changed);
 }
 
-void Editor::floodPress(int button, int x, int y) {
-    doc.modified = true;
+void PointerTools::endStroke() {
+    gesture.strokeActive = false;
+    gesture.strokeCell.reset();
+    workspace_.commit(gesture.strokeCells);
+    gesture.strokeCells = {};
+}
+
+void PointerTools::floodPress(int button, int x, int y) {
+    workspace_.doc.modified = true;
     shapeStyle.workFillSolid = true;
-    const int m = doc.cellSize;
-    // Without a grid the view shows pixel v * w / (w + 1) at v; the fill starts where the pencil
-    // would paint, not one pixel beside it.
+    const ViewMapping mapping = workspace_.mapping();
+    // Without a grid the fill starts at the pixel the view shows under the pointer, where the
+    // pencil would paint, not one pixel beside it.
     const std::optional<QPoint> shown =
-        m <= 1 ? pixeltools::cellUnderPointer(x, y, m, doc.workImage.size()) : std::nullopt;
-    floodFill(doc.workImage, shown ? *shown : QPoint(x / m, y / m), colours.forButton(button));
-    finishEdit();
+        mapping.cellSize <= 1 ? mapping.cellAt({x, y}) : std::nullopt;
+    const QRect changed =
+        floodFill(workspace_.doc.workImage, shown ? *shown : mapping.cellFloor({x, y}),
+                  colours_.forButton(button));
+    finishEdit(changed);
 }
 
-void Editor::pickerPress(int button, int x, int y) {
-    if (!view.raster.rect().contains(x, y))
+void PointerTools::pickerPress(int button, int x, int y) {
+    if (!workspace_.view.raster.rect().contains(x, y))
         return;
-    const Colour c = raster::at(view.raster, x, y);
+    const Colour c = raster::at(workspace_.view.raster, x, y);
     if (c == colours::grid)
         return;
-    colours.setForButton(button, c);
-    emit coloursChanged();
+    colours_.setForButton(button, c);
+    log_.add(Change::Colours);
 }
 
-void Editor::finishEdit() {
-    recordState();
-    PaintDown();
-    emit documentChanged();
-}
-
-void Editor::copyWorkImageToCurrentSlot() {
-    copyWorkImageToSlot(selectors.selected);
-    emit documentChanged();
+void PointerTools::finishEdit(const QRect& changedCells) {
+    workspace_.showCells(changedCells);
+    workspace_.commit(changedCells);
 }

@@ -1,13 +1,16 @@
 // The area selection's gestures: rubber band, capture, and dragging a captured or pasted block.
 // The pointer handlers already call them in their places; the area tool fills them in.
-#include "editor/Editor.h"
+#include "editor/PointerTools.h"
 
-void Editor::beginPasteDrag(int, int) {}
-void Editor::beginBlockDrag(int, int) {}
-void Editor::beginRubberBand(int, int) {}
-void Editor::pasteDragStep(int, int) {}
-void Editor::blockDragStep(int, int) {}
-void Editor::updateRubberBand(int, int) {}
-void Editor::dropPastedBlock(int, int) {}
-void Editor::dropSelectedBlock(int, int) {}
-void Editor::finishRubberBand(int, int) {}
+#include "edit/ColourState.h"
+#include "editor/Workspace.h"
+
+void PointerTools::beginPasteDrag(int, int) {}
+void PointerTools::beginBlockDrag(int, int) {}
+void PointerTools::beginRubberBand(int, int) {}
+void PointerTools::pasteDragStep(int, int) {}
+void PointerTools::blockDragStep(int, int) {}
+void PointerTools::updateRubberBand(int, int) {}
+void PointerTools::dropPastedBlock(int, int) {}
+void PointerTools::dropSelectedBlock(int, int) {}
+void PointerTools::finishRubberBand(int, int) {}

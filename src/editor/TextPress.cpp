@@ -1,5 +1,8 @@
 // The text tool's press: the text dialog places text at the pressed cell. The pointer handler
 // already calls it in its place; the text tool fills it in.
-#include "editor/Editor.h"
+#include "editor/PointerTools.h"
 
-void Editor::textPress(int, int, int) {}
+#include "edit/ColourState.h"
+#include "editor/Workspace.h"
+
+void PointerTools::textPress(int, int, int) {}

@@ -1,114 +1,142 @@
 // The tool buttons of the main window: each click resets the tools and the selection, then sets
 // its own flags, marks its button and gives the view its cursor.
-#include "editor/Editor.h"
+#include "editor/PointerTools.h"
 
-void Editor::ResetTools() {
-    resetToolState(tools, selection);
-    view.clearDrawing();
-    PaintDown();
-    view.storePicture();
-    emit documentChanged();
+#include "edit/ColourState.h"
+#include "editor/Workspace.h"
+
+PointerTools::PointerTools(Workspace& workspace, ColourState& colours, Messages& messages,
+                           ChangeLog& log)
+    : workspace_(workspace), colours_(colours), messages_(messages), log_(log) {}
+
+void PointerTools::ResetTools() {
+    flags = {};
+    selection = {};
+    overlay.shRect.reset();
+    // The view shows the work image as it is: that is the picture a block drag restores.
+    workspace_.view.storePicture();
+    log_.add(ChangeFlags(Change::Tools) | Change::Overlay);
 }
 
-void Editor::ClearToolButtons() {
+void PointerTools::endGesture() {
+    if (gesture.strokeActive)
+        endStroke();
+    gesture.lineDragActive = gesture.boxDragActive = gesture.ellipseDragActive = false;
+    if (!overlay.previewCells.empty()) {
+        overlay.previewCells.clear();
+        log_.add(Change::Overlay);
+    }
+}
+
+void PointerTools::slotSwitched() {
+    if (flags.selectToolOn)
+        cmdRegion_Click();
+}
+
+void PointerTools::colourChosenByHand() {
+    flags.eraserOn = false;
+    log_.add(Change::Tools);
+}
+
+void PointerTools::ClearToolButtons() {
     clearToolButtons(toolButtons);
 }
 
-void Editor::chooseTool(ToolButton button, ToolCursor cursor) {
+void PointerTools::chooseTool(ToolButton button, ToolCursor cursor) {
     ClearToolButtons();
     highlightToolButton(toolButtons, button);
-    emit viewFocusRequested();
+    log_.add(Change::Focus);
     viewCursor = cursor;
-    emit toolsChanged();
+    log_.add(Change::Tools);
 }
 
-void Editor::chooseShapeTool(ToolButton button, ShapeStyle::Kind kind, bool filled) {
+void PointerTools::chooseShapeTool(ToolButton button, ShapeStyle::Kind kind, bool filled) {
     shapeStyle.shape1Kind = kind;
     shapeStyle.shape1Filled = filled;
     shapeStyle.workFillSolid = filled;
     chooseTool(button, ToolCursor::picPencil);
 }
 
-void Editor::setViewCursor(ToolCursor cursor) {
+void PointerTools::setViewCursor(ToolCursor cursor) {
     if (viewCursor == cursor)
         return;
     viewCursor = cursor;
-    emit toolsChanged();
+    log_.add(Change::Tools);
 }
 
-void Editor::cmdPaint_Click() {
+void PointerTools::cmdPaint_Click() {
     ResetTools();
-    tools.paintToolOn = true;
+    flags.paintToolOn = true;
     chooseTool(ToolButton::cmdPaint, ToolCursor::picPencil);
 }
 
-void Editor::cmdErase_Click() {
+void PointerTools::cmdErase_Click() {
     ResetTools();
-    tools.eraserOn = true;
-    tools.paintToolOn = true;
+    flags.eraserOn = true;
+    flags.paintToolOn = true;
     ClearToolButtons();
     highlightToolButton(toolButtons, ToolButton::cmdErase);
     viewCursor = ToolCursor::picEraser;
-    emit viewFocusRequested();
-    emit toolsChanged();
+    log_.add(Change::Focus);
+    log_.add(Change::Tools);
 }
 
-void Editor::cmdLine_Click() {
+void PointerTools::cmdLine_Click() {
     ResetTools();
-    tools.lineToolOn = true;
+    flags.lineToolOn = true;
     chooseTool(ToolButton::cmdLine, ToolCursor::picPencil);
 }
 
-void Editor::cmdFlood_Click() {
+void PointerTools::cmdFlood_Click() {
     ResetTools();
-    tools.floodToolOn = true;
+    flags.floodToolOn = true;
     chooseTool(ToolButton::cmdFlood, ToolCursor::picFlood);
 }
 
-void Editor::cmdFillCircleDraw_Click() {
+void PointerTools::cmdFillCircleDraw_Click() {
     ResetTools();
-    tools.filledEllipseToolOn = true;
+    flags.filledEllipseToolOn = true;
     chooseShapeTool(ToolButton::cmdFillCircleDraw, ShapeStyle::Oval, true);
 }
 
-void Editor::cmdCircleDraw_Click() {
+void PointerTools::cmdCircleDraw_Click() {
     ResetTools();
-    tools.ellipseToolOn = true;
+    flags.ellipseToolOn = true;
     chooseShapeTool(ToolButton::cmdCircleDraw, ShapeStyle::Oval, false);
 }
 
-void Editor::cmdFillBox_Click() {
+void PointerTools::cmdFillBox_Click() {
     ResetTools();
-    tools.filledRectToolOn = true;
+    flags.filledRectToolOn = true;
     chooseShapeTool(ToolButton::cmdFillBox, ShapeStyle::Rectangle, true);
 }
 
-void Editor::cmdRect_Click() {
+void PointerTools::cmdRect_Click() {
     ResetTools();
-    tools.rectToolOn = true;
+    flags.rectToolOn = true;
     chooseShapeTool(ToolButton::cmdRect, ShapeStyle::Rectangle, false);
 }
 
-void Editor::cmdText_Click() {
+void PointerTools::cmdText_Click() {
     ResetTools();
-    tools.textToolOn = true;
+    flags.textToolOn = true;
     chooseTool(ToolButton::cmdText, ToolCursor::picA);
 }
 
-void Editor::cmdRegion_Click() {
+void PointerTools::cmdRegion_Click() {
     ResetTools();
     viewCursor = ToolCursor::picSelect;
     ClearToolButtons();
     highlightToolButton(toolButtons, ToolButton::cmdRegion);
-    emit viewFocusRequested();
-    tools.selectToolOn = true;
+    log_.add(Change::Focus);
+    flags.selectToolOn = true;
     selection.Timer1Running = true;
-    tools.selectArmed = true;
-    emit toolsChanged();
+    selection.selectArmed = true;
+    log_.add(Change::Tools);
 }
 
-void Editor::cmdPicker_Click() {
+void PointerTools::cmdPicker_Click() {
     ResetTools();
-    tools.pickerOn = true;
+    flags.pickerOn = true;
     chooseTool(ToolButton::cmdPicker, ToolCursor::picColorpicker);
 }

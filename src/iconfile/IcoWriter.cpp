@@ -102,17 +102,17 @@ IconImages IconImages::fromDocument(const IconDocument& doc, SlotKind selected) 
             selected};
 }
 
-std::vector<SlotKind> savedSlots(const IconImages& images, int iconMode) {
+std::vector<SlotKind> savedSlots(const IconImages& images, IconMode iconMode) {
     switch (iconMode) {
-    case iconmode::largeOnly:
+    case IconMode::LargeOnly:
         return {SlotKind::Large};
-    case iconmode::smallOnly:
+    case IconMode::SmallOnly:
         return {SlotKind::Small};
-    case iconmode::multi:
+    case IconMode::Multi:
         return {SlotKind::Large, SlotKind::Small};
-    case iconmode::anySize:
+    case IconMode::AnySize:
         return {SlotKind::Custom};
-    case iconmode::allSizes: {
+    case IconMode::AllSizes: {
         std::vector<SlotKind> kinds;
         if (images.largeHasPicture)
             kinds.push_back(SlotKind::Large);
@@ -162,7 +162,8 @@ QByteArray WriteIconAll(const std::vector<SavedImage>& images) {
     return serialise(ModIcoEd::SetHeaderAll(formats), prepared);
 }
 
-std::optional<AppError> checkIconImages(const IconImages& images, int iconMode, int customBits) {
+std::optional<AppError> checkIconImages(const IconImages& images, IconMode iconMode,
+                                        int customBits) {
     const auto fits = [&](SlotKind kind) {
         const QImage& image = imageOf(images, kind);
         if (kind != SlotKind::Custom)
@@ -177,20 +178,21 @@ std::optional<AppError> checkIconImages(const IconImages& images, int iconMode, 
     return errors::make(errors::invalidArgument);
 }
 
-QByteArray encodeIcon(const IconImages& images, int iconMode, Colour transparent, int customBits) {
+QByteArray encodeIcon(const IconImages& images, IconMode iconMode, Colour transparent,
+                      int customBits) {
     if (checkIconImages(images, iconMode, customBits))
         return {};
     switch (iconMode) {
-    case iconmode::largeOnly:
+    case IconMode::LargeOnly:
         return WriteIcon32(prepareImage(images.large, transparent));
-    case iconmode::smallOnly:
+    case IconMode::SmallOnly:
         return WriteIcon16(prepareImage(images.small, transparent));
-    case iconmode::multi:
+    case IconMode::Multi:
         return WriteIconMulti(prepareImage(images.large, transparent),
                               prepareImage(images.small, transparent));
-    case iconmode::anySize:
+    case IconMode::AnySize:
         return WriteIconAny(prepareImage(images.custom, transparent), customBits);
-    case iconmode::allSizes: {
+    case IconMode::AllSizes: {
         std::vector<SavedImage> saved;
         for (SlotKind kind : savedSlots(images, iconMode))
             saved.push_back({prepareImage(imageOf(images, kind), transparent),
@@ -202,9 +204,9 @@ QByteArray encodeIcon(const IconImages& images, int iconMode, Colour transparent
     }
 }
 
-std::optional<AppError> writeIconFile(const QString& path, const IconImages& images, int iconMode,
-                                      Colour transparent, int customBits) {
-    if (iconMode < iconmode::largeOnly || iconMode > iconmode::allSizes)
+std::optional<AppError> writeIconFile(const QString& path, const IconImages& images,
+                                      IconMode iconMode, Colour transparent, int customBits) {
+    if (savedSlots(images, iconMode).empty())
         return std::nullopt;
     if (std::optional<AppError> error = checkIconImages(images, iconMode, customBits))
         return error;

@@ -30,7 +30,7 @@ struct IconImages {
 
 // The slots that `iconMode` saves, in file order: Large before Small, Custom last. Empty for a
 // mode outside 1..5.
-std::vector<SlotKind> savedSlots(const IconImages& images, int iconMode);
+std::vector<SlotKind> savedSlots(const IconImages& images, IconMode iconMode);
 
 // A slot ready for the serialisers: where the slot pixel is the transparent colour the mask is
 // white and the colour black; elsewhere the mask is black and the colour is the slot pixel.
@@ -55,17 +55,19 @@ QByteArray WriteIconAll(const std::vector<SavedImage>& images);
 
 // Whether the images that `iconMode` saves have their slot sizes, and `customBits` is 24 or 32
 // when the Custom image is saved. Modes outside 1..5 save nothing and are never an error.
-std::optional<AppError> checkIconImages(const IconImages& images, int iconMode, int customBits);
+std::optional<AppError> checkIconImages(const IconImages& images, IconMode iconMode,
+                                        int customBits);
 
 // The bytes of the file; empty for a mode outside 1..5 or images checkIconImages rejects.
-QByteArray encodeIcon(const IconImages& images, int iconMode, Colour transparent, int customBits);
+QByteArray encodeIcon(const IconImages& images, IconMode iconMode, Colour transparent,
+                      int customBits);
 
 // Replaces the file at `path` with the icon in one step: the bytes go to a temporary file in the
 // same folder, which is then renamed over the target, so a failure leaves an existing file as it
 // was. A mode outside 1..5 writes nothing and returns no error. `customBits` (24 or 32) is used
 // where the Custom image is saved.
-std::optional<AppError> writeIconFile(const QString& path, const IconImages& images, int iconMode,
-                                      Colour transparent, int customBits);
+std::optional<AppError> writeIconFile(const QString& path, const IconImages& images,
+                                      IconMode iconMode, Colour transparent, int customBits);
 
 // The text of the message box that reports a failed save.
 QString writeFailureMessage(const AppError& error);

@@ -20,11 +20,12 @@ std::optional<SlotKind> slotFor(QSize size) {
     return std::nullopt;
 }
 
-int iconModeFor(bool found32, bool found16, bool foundCustom) {
+IconMode iconModeFor(bool found32, bool found16, bool foundCustom) {
     if (foundCustom)
-        return found32 || found16 ? iconmode::allSizes : iconmode::anySize;
-    const int found = (found32 ? 1 : 0) + (found16 ? 2 : 0);
-    return found == 0 ? iconmode::multi : found;
+        return found32 || found16 ? IconMode::AllSizes : IconMode::AnySize;
+    if (found32 && found16)
+        return IconMode::Multi;
+    return found32 ? IconMode::LargeOnly : found16 ? IconMode::SmallOnly : IconMode::Multi;
 }
 
 // Draws each decoded page into the slot its size gives. Returns how many pages were null.

@@ -17,7 +17,7 @@ struct IconFileContents {
     QImage small;
     QImage large;
     QImage custom;
-    int iconMode = iconmode::multi;
+    IconMode iconMode = IconMode::Multi;
     QSize customSize{defaultCustomSide, defaultCustomSide};
     // Set when no image fits a slot: the largest image that decodes, drawn over the transparent
     // colour, for the caller to take in as it takes a picture larger than a slot. The slots are

@@ -1,8 +1,8 @@
 #include "import/ImportSession.h"
 
-#include "model/Raster.h"
 #include "import/ImportGeometry.h"
-#include "platform/Prompts.h"
+#include "model/Raster.h"
+#include "platform/Messages.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,14 +32,14 @@ QSize extentOfContent(const QImage& preview, Colour background) {
 } // namespace
 
 std::variant<ImportSession, AppError> ImportSession::open(const ImportRequest& request,
-                                                          Prompts& prompts) {
+                                                          Messages& messages) {
     if (request.picture.isNull())
         return errors::make(errors::invalidPicture);
     try {
         QImage picture = raster::asRgb32(request.picture);
         if (picture.isNull())
             return errors::make(errors::outOfMemory);
-        ImportSession session(request, std::move(picture), prompts);
+        ImportSession session(request, std::move(picture), messages);
         if (session.picRatio_.isNull() || session.picFill_.isNull())
             return errors::make(errors::outOfMemory);
         return session;
@@ -48,8 +48,8 @@ std::variant<ImportSession, AppError> ImportSession::open(const ImportRequest& r
     }
 }
 
-ImportSession::ImportSession(const ImportRequest& request, QImage picture, Prompts& prompts)
-    : prompts_(&prompts), picture_(std::move(picture)), target_(request.target),
+ImportSession::ImportSession(const ImportRequest& request, QImage picture, Messages& messages)
+    : messages_(&messages), picture_(std::move(picture)), target_(request.target),
       windowBackground_(request.windowBackground), backgroundColor_(request.backgroundColor),
       clipboardMode_(request.clipboardMode),
       picRatio_(raster::filled(request.target, request.windowBackground)),
@@ -106,7 +106,7 @@ bool ImportSession::Command1_Click() {
     if (finished_)
         return true;
     if (!areaChosen_) {
-        prompts_->inform(QStringLiteral("Select an Area to Import."));
+        messages_->inform(QStringLiteral("Select an Area to Import."));
         return false;
     }
     if (clipboardMode_) {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <variant>
 
-class Prompts;
+class Messages;
 
 enum class ImportMode { Resize, Stretch };
 
@@ -20,7 +20,7 @@ class ImportSession {
 public:
     // The run over the request's picture, or the error that keeps the viewer from opening.
     static std::variant<ImportSession, AppError> open(const ImportRequest& request,
-                                                      Prompts& prompts);
+                                                      Messages& messages);
 
     // Pointer events on picInner, in picture pixels.
     void picInner_MouseDown(QPoint pointer);
@@ -56,11 +56,11 @@ public:
     const std::optional<ImportResult>& result() const { return result_; }
 
 private:
-    ImportSession(const ImportRequest& request, QImage picture, Prompts& prompts);
+    ImportSession(const ImportRequest& request, QImage picture, Messages& messages);
     void drawPreviews(const QRect& area, bool keepProportions);
     ImportResult clipboardResult() const;
 
-    Prompts* prompts_;
+    Messages* messages_;
     QImage picture_;
     QSize target_;
     Colour windowBackground_;

@@ -1,21 +1,26 @@
 #include "model/IconDocument.h"
 
 namespace iconmode {
-ModeRule rule(int iconMode) {
+ModeRule rule(IconMode iconMode) {
     switch (iconMode) {
-    case largeOnly:
+    case IconMode::LargeOnly:
         return {false, true, false, SlotKind::Large};
-    case smallOnly:
+    case IconMode::SmallOnly:
         return {true, false, false, SlotKind::Small};
-    case multi:
+    case IconMode::Multi:
         return {true, true, false, SlotKind::Large};
-    case anySize:
+    case IconMode::AnySize:
         return {false, false, true, SlotKind::Custom};
-    case allSizes:
+    case IconMode::AllSizes:
         return {true, true, true, SlotKind::Custom};
-    default:
-        return {false, false, false, SlotKind::Large};
     }
+    return {false, false, false, SlotKind::Large};
+}
+
+std::optional<IconMode> fromListIndex(int listIndex) {
+    if (listIndex < 0 || listIndex >= names.size())
+        return std::nullopt;
+    return IconMode(listIndex + 1);
 }
 } // namespace iconmode
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 enum class SlotKind { Small, Large, Custom };
 
@@ -23,17 +24,25 @@ struct ModeRule {
     SlotKind selected;
 };
 
+// The Design Modes, numbered as the entries of cbo_mode from 1.
+enum class IconMode {
+    LargeOnly = 1, // "32x32"
+    SmallOnly = 2, // "16x16"
+    Multi = 3,     // "MultiImage"
+    AnySize = 4,   // "Any size!"
+    AllSizes = 5,  // "All sizes": every slot that holds a picture
+};
+
 namespace iconmode {
-inline constexpr int largeOnly = 1; // "32x32"
-inline constexpr int smallOnly = 2; // "16x16"
-inline constexpr int multi = 3;     // "MultiImage"
-inline constexpr int anySize = 4;   // "Any size!"
-inline constexpr int allSizes = 5;  // "All sizes": every slot that holds a picture
 inline const QStringList names = {QStringLiteral("32x32"), QStringLiteral("16x16"),
                                   QStringLiteral("MultiImage"), QStringLiteral("Any size!"),
                                   QStringLiteral("All sizes")};
-// The rule of a mode 1..5; modes outside that range enable nothing and select Large.
-ModeRule rule(int iconMode);
+ModeRule rule(IconMode iconMode);
+// The mode of cbo_mode's entry `listIndex` (0-based); nullopt outside the list.
+std::optional<IconMode> fromListIndex(int listIndex);
+inline int listIndex(IconMode mode) {
+    return int(mode) - 1;
+}
 } // namespace iconmode
 
 inline constexpr int defaultCustomSide = 48;
@@ -46,7 +55,7 @@ struct IconDocument {
     QImage workImage; // picReal: the working copy of the current slot
     int customWidth = defaultCustomSide;
     int customHeight = defaultCustomSide;
-    int iconMode = iconmode::multi;
+    IconMode iconMode = IconMode::Multi;
     bool modified = false;
     Colour transparentColor;
     Colour backgroundColor;

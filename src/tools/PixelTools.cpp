@@ -7,40 +7,6 @@
 
 namespace pixeltools {
 
-namespace {
-// The repaint stretches w image pixels over w * cellSize + 1 view pixels: view pixel v shows
-// image pixel v * w / (w * cellSize + 1). These are the first and last v showing `pixel`.
-int firstViewPixel(int pixel, int w, int cellSize) {
-    const qint64 span = qint64(w) * cellSize + 1;
-    return int((qint64(pixel) * span + w - 1) / w);
-}
-} // namespace
-
-std::optional<QPoint> cellUnderPointer(int x, int y, int cellSize, QSize image) {
-    if (x < 0 || y < 0)
-        return std::nullopt;
-    if (cellSize <= 1) {
-        if (x > image.width() || y > image.height())
-            return std::nullopt;
-        return QPoint(int(qint64(x) * image.width() / (image.width() + 1)),
-                      int(qint64(y) * image.height() / (image.height() + 1)));
-    }
-    const int c = x / cellSize;
-    const int r = y / cellSize;
-    if (x == c * cellSize || y == r * cellSize || c >= image.width() || r >= image.height())
-        return std::nullopt;
-    return QPoint(c, r);
-}
-
-QRect cellViewRect(QPoint cell, int cellSize, QSize image) {
-    if (cellSize > 1)
-        return {cell.x() * cellSize + 1, cell.y() * cellSize + 1, cellSize - 1, cellSize - 1};
-    const int left = firstViewPixel(cell.x(), image.width(), 1);
-    const int top = firstViewPixel(cell.y(), image.height(), 1);
-    return QRect(QPoint(left, top), QPoint(firstViewPixel(cell.x() + 1, image.width(), 1) - 1,
-                                           firstViewPixel(cell.y() + 1, image.height(), 1) - 1));
-}
-
 std::vector<QPoint> cellsBetween(QPoint from, QPoint to) {
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
@@ -67,17 +33,14 @@ std::vector<QPoint> cellsBetween(QPoint from, QPoint to) {
     return cells;
 }
 
-QRect paintCells(QImage& view, QImage& work, const std::vector<QPoint>& cells, int cellSize,
-                 Colour colour) {
+QRect paintCells(QImage& work, const std::vector<QPoint>& cells, Colour colour) {
     QRect changed;
     const QRect image = work.rect();
     for (const QPoint& cell : cells) {
         if (!image.contains(cell))
             continue;
         raster::set(work, cell.x(), cell.y(), colour);
-        const QRect rect = cellViewRect(cell, cellSize, image.size()).intersected(view.rect());
-        raster::fill(view, rect, colour);
-        changed |= rect;
+        changed |= QRect(cell, QSize(1, 1));
     }
     return changed;
 }

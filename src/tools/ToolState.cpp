@@ -24,33 +24,6 @@ const ToolButtonInfo& toolButtonInfo(ToolButton button) {
     return buttons[std::size_t(button)];
 }
 
-void resetToolState(ToolFlags& f, SelectionState& selection) {
-    f.pickerOn = false;
-    f.pasteFloating = false;
-    f.eraserOn = false;
-    f.rectToolOn = false;
-    f.lineToolOn = false;
-    f.floodToolOn = false;
-    f.filledRectToolOn = false;
-    f.ellipseToolOn = false;
-    f.filledEllipseToolOn = false;
-    f.paintToolOn = false;
-    f.textToolOn = false;
-    f.selectToolOn = false;
-
-    selection.Timer1Running = false;
-    selection.shRectVisible = false;
-
-    f.rubberBandActive = false;
-    f.pasteDragActive = false;
-    f.selectionCaptured = false;
-    f.selectArmed = false;
-
-    selection.picCB = QImage();
-    selection.picCBmask = QImage();
-    selection.picCBsprite = QImage();
-}
-
 void clearToolButtons(ToolButtonFaces& faces) {
     faces.white.reset();
 }

@@ -40,7 +40,7 @@ inline constexpr int shSelOffsetTwips = 30; // the marker sits up and left of th
 
 const ToolButtonInfo& toolButtonInfo(ToolButton button);
 
-// The tool flags, and the selection flags that every change of tool clears with them.
+// The tool flags: which tool the view's pointer works with. Every change of tool clears them.
 struct ToolFlags {
     bool paintToolOn = false; // pencil or eraser
     bool eraserOn = false;    // with paintToolOn; the colour dialog clears it alone
@@ -53,12 +53,6 @@ struct ToolFlags {
     bool textToolOn = false;
     bool selectToolOn = false;
     bool pickerOn = false;
-
-    bool pasteFloating = false;
-    bool rubberBandActive = false;
-    bool pasteDragActive = false;
-    bool selectionCaptured = false;
-    bool selectArmed = false;
 };
 
 // Gestures in progress. A change of tool leaves them alone; their own release ends them.
@@ -71,22 +65,21 @@ struct GestureState {
     Colour strokeColor; // the colour of the stroke's latest move
     // The cell painted by the stroke's latest move: the next move joins on from it.
     std::optional<QPoint> strokeCell;
+    QRect strokeCells; // the cells the stroke has painted so far
 };
 
-// The area selection's marching rectangle and its block buffers.
+// The area selection: its flags, the marching timer and the block buffers. Every change of tool
+// clears all of it (the marching rectangle itself lives in the view's overlay).
 struct SelectionState {
+    bool pasteFloating = false;
+    bool rubberBandActive = false;
+    bool pasteDragActive = false;
+    bool selectionCaptured = false;
+    bool selectArmed = false;
     bool Timer1Running = false;
-    bool shRectVisible = false;
-    QRect shRect; // view coordinates
     QImage picCB;
     QImage picCBmask;
     QImage picCBsprite;
-
-    // Strictly inside the visible marching rectangle.
-    bool strictlyInside(QPoint p) const {
-        return shRectVisible && p.x() > shRect.left() && p.x() < shRect.left() + shRect.width() &&
-               p.y() > shRect.top() && p.y() < shRect.top() + shRect.height();
-    }
 };
 
 // The preview shape Shape1 and the fill style of the work image, set by the shape tools' buttons
@@ -104,9 +97,6 @@ struct ToolButtonFaces {
     QPoint shSelTwips;
 };
 
-// Steps 1 to 4 of the reset before every change of tool: every tool flag, the selection flags,
-// the marching timer and rectangle, and the block buffers.
-void resetToolState(ToolFlags& flags, SelectionState& selection);
 // All eleven buttons back to the plain face.
 void clearToolButtons(ToolButtonFaces& faces);
 // The chosen button: white face and the marker around it.

@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(QFileInfo(output).size(), 4150);
         const auto read = readIconFile(output, colours::white);
         const IconFileContents& icon = std::get<IconFileContents>(read);
-        QCOMPARE(icon.iconMode, 3);
+        QCOMPARE(icon.iconMode, IconMode::Multi);
         // Proportions kept: 32 x 16 in the middle of the 32 x 32 image; its top quarter is the
         // logo's transparent band.
         QCOMPARE(raster::at(icon.large, 16, 0), colours::white);

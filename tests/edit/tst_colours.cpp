@@ -59,18 +59,18 @@ private slots:
             h.editor.picBasic_MouseDown(button, 0, at.x(), at.y());
         else
             h.editor.pic16Color_MouseDown(button, 0, at.x(), at.y());
-        QTEST(h.editor.colours.left, "left");
-        QTEST(h.editor.colours.right, "right");
-        QTEST(h.editor.colours.dialogStartColor, "dialogStart");
-        QCOMPARE(h.editor.colours.lastPaletteButton, button);
+        QTEST(h.editor.palette.colours.left, "left");
+        QTEST(h.editor.palette.colours.right, "right");
+        QTEST(h.editor.palette.colours.dialogStartColor, "dialogStart");
+        QCOMPARE(h.editor.palette.colours.lastPaletteButton, button);
     }
 
     void transparentSwatchGivesTheTransparentColour() {
         EditorHarness h(QStringLiteral(" "), grey);
         h.editor.picTransparent_MouseDown(1, 0, 3, 3);
         h.editor.picTransparent_MouseDown(2, 0, 3, 3);
-        QCOMPARE(h.editor.colours.left, grey);
-        QCOMPARE(h.editor.colours.right, grey);
+        QCOMPARE(h.editor.palette.colours.left, grey);
+        QCOMPARE(h.editor.palette.colours.right, grey);
     }
 
     void dialogAfterPalettePress() {
@@ -80,24 +80,24 @@ private slots:
         h.editor.pic16Color_MouseDown(2, 0, 4 * 16, 16); // red
         h.editor.palette_DblClick();
         QCOMPARE(h.prompts.colourPresets, std::vector<Colour>{Colour::fromRgb(255, 0, 0)});
-        QCOMPARE(h.editor.colours.right, Colour::fromRgb(192, 193, 192));
-        QCOMPARE(h.editor.colours.dialogStartColor, Colour::fromRgb(192, 193, 192));
-        QCOMPARE(h.editor.colours.left, colours::black);
+        QCOMPARE(h.editor.palette.colours.right, Colour::fromRgb(192, 193, 192));
+        QCOMPARE(h.editor.palette.colours.dialogStartColor, Colour::fromRgb(192, 193, 192));
+        QCOMPARE(h.editor.palette.colours.left, colours::black);
         // The eraser now paints in the chosen colour.
-        QVERIFY(h.editor.tools.paintToolOn);
-        QVERIFY(!h.editor.tools.eraserOn);
+        QVERIFY(h.editor.pointer.flags.paintToolOn);
+        QVERIFY(!h.editor.pointer.flags.eraserOn);
     }
 
     void cancelledDialogChangesNothing() {
         EditorHarness h;
         h.editor.cmdErase_Click();
-        h.editor.colours.right = orange;
-        h.editor.colours.dialogStartColor = grey;
+        h.editor.palette.colours.right = orange;
+        h.editor.palette.colours.dialogStartColor = grey;
         h.editor.PicMseColorR_DblClick();
         QCOMPARE(h.prompts.colourPresets, std::vector<Colour>{orange});
-        QCOMPARE(h.editor.colours.right, orange);
-        QCOMPARE(h.editor.colours.left, colours::black);
-        QVERIFY(h.editor.tools.eraserOn);
+        QCOMPARE(h.editor.palette.colours.right, orange);
+        QCOMPARE(h.editor.palette.colours.left, colours::black);
+        QVERIFY(h.editor.pointer.flags.eraserOn);
         QVERIFY(h.prompts.messages.empty());
     }
 
@@ -120,7 +120,7 @@ private slots:
         QFETCH(QPoint, at);
         EditorHarness h;
         h.editor.picBasic_MouseMove(0, 0, at.x(), at.y());
-        QTEST(h.editor.colours.lblRGB, "caption");
+        QTEST(h.editor.palette.colours.lblRGB, "caption");
     }
 
     void spectrumHasItsBands() {

@@ -14,14 +14,15 @@ void draw(EditorHarness& h, int column) {
 // Stands for a menu command (a flip, say): it changes the image and records a state without any
 // press in the view.
 void mirror(EditorHarness& h) {
-    h.editor.doc.workImage = h.editor.doc.workImage.mirrored(true, false);
+    h.editor.workspace.doc.workImage = h.editor.workspace.doc.workImage.mirrored(true, false);
     h.editor.recordState();
     h.editor.PaintDown();
 }
 
 QString buttons(const Editor& e) {
     return QStringLiteral("undo %1, redo %2")
-        .arg(e.history.undoEnabled ? "on" : "off", e.history.redoEnabled ? "on" : "off");
+        .arg(e.workspace.history.undoEnabled ? "on" : "off",
+             e.workspace.history.redoEnabled ? "on" : "off");
 }
 } // namespace
 
@@ -30,13 +31,13 @@ class HistoryTest : public QObject {
 private slots:
     void startsWithOneStateAndBothButtonsOff() {
         EditorHarness h;
-        QCOMPARE(h.editor.history.undoList.size(), std::size_t(1));
+        QCOMPARE(h.editor.workspace.history.undoList.size(), std::size_t(1));
         QCOMPARE(buttons(h.editor), QStringLiteral("undo off, redo off"));
     }
 
     void stepsBackAndForward() {
         EditorHarness h;
-        h.editor.colours.left = red;
+        h.editor.palette.colours.left = red;
         draw(h, 0);
         draw(h, 1);
         QCOMPARE(h.corner(3, 1, red), QStringList{"##."});
@@ -48,18 +49,19 @@ private slots:
         QCOMPARE(h.corner(3, 1, red), QStringList{"..."});
         QCOMPARE(buttons(h.editor), QStringLiteral("undo off, redo on"));
         // The view and the slot follow the work image.
-        QCOMPARE(raster::at(h.editor.view.raster, 5, 5), h.background);
-        QCOMPARE(raster::at(h.editor.doc.slot(SlotKind::Large).image, 0, 0), h.background);
+        QCOMPARE(raster::at(h.editor.workspace.view.raster, 5, 5), h.background);
+        QCOMPARE(raster::at(h.editor.workspace.doc.slot(SlotKind::Large).image, 0, 0),
+                 h.background);
 
         h.editor.undo(); // Undo is off: nothing happens
-        QCOMPARE(h.editor.history.undoneCount, 2);
+        QCOMPARE(h.editor.workspace.history.undoneCount, 2);
 
         h.editor.redo();
         QCOMPARE(h.corner(3, 1, red), QStringList{"#.."});
         h.editor.redo();
         QCOMPARE(h.corner(3, 1, red), QStringList{"##."});
         QCOMPARE(buttons(h.editor), QStringLiteral("undo on, redo off"));
-        QCOMPARE(raster::at(h.editor.view.raster, 15, 5), red);
+        QCOMPARE(raster::at(h.editor.workspace.view.raster, 15, 5), red);
     }
 
     void strokeAfterUndoDiscardsTheUndone() {
@@ -73,8 +75,8 @@ private slots:
         h.move(25, 5);
         h.release(25, 5);
         QCOMPARE(buttons(h.editor), QStringLiteral("undo on, redo off"));
-        QVERIFY(h.editor.history.redoList.empty());
-        QCOMPARE(h.editor.history.undoneCount, 0);
+        QVERIFY(h.editor.workspace.history.redoList.empty());
+        QCOMPARE(h.editor.workspace.history.undoneCount, 0);
         h.editor.redo();
         QCOMPARE(h.corner(3, 1, colours::black), QStringList{"..#"});
     }
@@ -90,8 +92,8 @@ private slots:
         h.editor.redo();
         QCOMPARE(h.corner(2, 1, colours::black), QStringList{"#."});
         h.editor.undo();
-        const QImage mirrored = h.editor.history.undoList.back();
-        QCOMPARE(h.editor.doc.workImage, mirrored);
+        const QImage mirrored = h.editor.workspace.history.undoList.back();
+        QCOMPARE(h.editor.workspace.doc.workImage, mirrored);
         QCOMPARE(buttons(h.editor), QStringLiteral("undo on, redo on"));
     }
 
@@ -110,9 +112,9 @@ private slots:
     void snapshotsDoNotFollowLaterDrawing() {
         EditorHarness h;
         draw(h, 0);
-        const QImage recorded = h.editor.history.undoList.back().copy();
+        const QImage recorded = h.editor.workspace.history.undoList.back().copy();
         draw(h, 1);
-        QCOMPARE(h.editor.history.undoList[1], recorded);
+        QCOMPARE(h.editor.workspace.history.undoList[1], recorded);
     }
 
     void slotSwitchStartsAFreshHistory() {
@@ -121,9 +123,9 @@ private slots:
         draw(h, 1);
         h.editor.undo();
         h.editor.selectSlot(SlotKind::Small);
-        QCOMPARE(h.editor.history.undoList.size(), std::size_t(1));
+        QCOMPARE(h.editor.workspace.history.undoList.size(), std::size_t(1));
         QCOMPARE(buttons(h.editor), QStringLiteral("undo off, redo off"));
-        QCOMPARE(h.editor.history.undoList.front().size(), QSize(16, 16));
+        QCOMPARE(h.editor.workspace.history.undoList.front().size(), QSize(16, 16));
     }
 };
 

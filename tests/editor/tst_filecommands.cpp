@@ -26,8 +26,8 @@ class FileCommandsTest : public QObject {
     QString path(const QString& name) const { return dir.filePath(name); }
 
     static void paint(EditorHarness& f, int x, int y, Colour colour) {
-        raster::set(f.editor.doc.workImage, x, y, colour);
-        f.editor.doc.modified = true;
+        raster::set(f.editor.workspace.doc.workImage, x, y, colour);
+        f.editor.workspace.doc.modified = true;
         f.editor.PaintDown();
     }
 
@@ -39,8 +39,8 @@ private slots:
         f.prompts.saveChoices.push_back(FileChoice{target, 0});
         f.editor.toolbarButtonClick(QStringLiteral("SAVE"));
         QCOMPARE(QFileInfo(target).size(), 4150);
-        QCOMPARE(f.editor.doc.pathLabel, target);
-        QVERIFY(!f.editor.doc.modified);
+        QCOMPARE(f.editor.workspace.doc.pathLabel, target);
+        QVERIFY(!f.editor.workspace.doc.modified);
         QCOMPARE(f.prompts.fileRequests.size(), std::size_t(1));
         QCOMPARE(f.prompts.fileRequests[0].filters, QStringList{"Icons (*.ico)|*.ico"});
         QCOMPARE(f.prompts.fileRequests[0].defaultSuffix, QStringLiteral("ico"));
@@ -48,7 +48,7 @@ private slots:
         paint(f, 1, 0, blue);
         f.editor.toolbarButtonClick(QStringLiteral("SAVE")); // no second dialog
         QCOMPARE(f.prompts.fileRequests.size(), std::size_t(1));
-        QVERIFY(!f.editor.doc.modified);
+        QVERIFY(!f.editor.workspace.doc.modified);
 
         f.editor.toolbarMenuClick(QStringLiteral("mnu_save")); // "Save as..." always asks
         QCOMPARE(f.prompts.fileRequests.size(), std::size_t(2));
@@ -65,8 +65,8 @@ private slots:
         QCOMPARE(f.prompts.messages.size(), std::size_t(2));
         QVERIFY(f.prompts.messages[1].text.startsWith(QStringLiteral("WriteDataToFile 76 ")));
         // The save did not happen, so New did not go on.
-        QVERIFY(f.editor.doc.modified);
-        QCOMPARE(f.editor.doc.pathLabel, QStringLiteral("Untitled"));
+        QVERIFY(f.editor.workspace.doc.modified);
+        QCOMPARE(f.editor.workspace.doc.pathLabel, QStringLiteral("Untitled"));
         QCOMPARE(f.pixel(0, 0), red);
     }
 
@@ -74,23 +74,23 @@ private slots:
         EditorHarness f;
         f.editor.chooseMode(3);
         paint(f, 0, 0, red);
-        f.editor.doc.filePath = path("old.ico");
+        f.editor.workspace.doc.filePath = path("old.ico");
         f.prompts.answers = {Answer::Cancel, Answer::No};
         f.editor.toolbarButtonClick(QStringLiteral("NEW"));
         QCOMPARE(f.pixel(0, 0), red); // Cancel: nothing changed
-        QCOMPARE(f.editor.doc.iconMode, 4);
+        QCOMPARE(f.editor.workspace.doc.iconMode, IconMode::AnySize);
 
         f.editor.toolbarButtonClick(QStringLiteral("NEW"));
-        QCOMPARE(f.editor.doc.iconMode, 3);
-        QCOMPARE(f.editor.selectors.selected, SlotKind::Large);
-        QCOMPARE(f.editor.doc.pathLabel, QStringLiteral("Untitled"));
-        QVERIFY(f.editor.doc.filePath.isEmpty());
-        QVERIFY(!f.editor.doc.modified);
-        QCOMPARE(f.editor.doc.cellSize, 10);
-        QCOMPARE(f.editor.history.undoList.size(), std::size_t(1));
-        QVERIFY(!f.editor.history.undoEnabled);
+        QCOMPARE(f.editor.workspace.doc.iconMode, IconMode::Multi);
+        QCOMPARE(f.editor.workspace.selectors.selected, SlotKind::Large);
+        QCOMPARE(f.editor.workspace.doc.pathLabel, QStringLiteral("Untitled"));
+        QVERIFY(f.editor.workspace.doc.filePath.isEmpty());
+        QVERIFY(!f.editor.workspace.doc.modified);
+        QCOMPARE(f.editor.workspace.doc.cellSize, 10);
+        QCOMPARE(f.editor.workspace.history.undoList.size(), std::size_t(1));
+        QVERIFY(!f.editor.workspace.history.undoEnabled);
         f.editor.chooseMode(3);
-        QCOMPARE(f.editor.doc.workImage.size(), QSize(48, 48));
+        QCOMPARE(f.editor.workspace.doc.workImage.size(), QSize(48, 48));
         QCOMPARE(f.pixel(0, 0), EditorHarness::defaultBackground);
     }
 
@@ -115,37 +115,38 @@ private slots:
         const QString target = path(QStringLiteral("round%1.ico").arg(modeIndex));
         f.prompts.saveChoices.push_back(FileChoice{target, 0});
         QVERIFY(f.editor.saveAs());
-        const IconDocument saved = f.editor.doc;
+        const IconDocument saved = f.editor.workspace.doc;
 
         EditorHarness g;
         g.prompts.openChoices.push_back(FileChoice{target, 0});
         g.editor.toolbarButtonClick(QStringLiteral("OPEN"));
         QVERIFY2(g.prompts.messages.empty(), qPrintable(g.prompts.texts().join('|')));
-        QCOMPARE(g.editor.doc.iconMode, saved.iconMode);
+        QCOMPARE(g.editor.workspace.doc.iconMode, saved.iconMode);
         for (SlotKind kind : {SlotKind::Small, SlotKind::Large, SlotKind::Custom}) {
             if (iconmode::rule(saved.iconMode).selected != kind &&
-                !(saved.iconMode == 3 && kind != SlotKind::Custom))
+                !(saved.iconMode == IconMode::Multi && kind != SlotKind::Custom))
                 continue;
-            QCOMPARE(g.editor.doc.slot(kind).image, saved.slot(kind).image);
+            QCOMPARE(g.editor.workspace.doc.slot(kind).image, saved.slot(kind).image);
         }
-        QCOMPARE(g.editor.doc.pathLabel, target);
-        QVERIFY(!g.editor.doc.modified);
+        QCOMPARE(g.editor.workspace.doc.pathLabel, target);
+        QVERIFY(!g.editor.workspace.doc.modified);
     }
 
     void openPlacesImagesBySize_data() {
         QTest::addColumn<QList<QSize>>("sizes");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<IconMode>("mode");
         QTest::addColumn<SlotKind>("selected");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("16, 32, 48") << QList<QSize>{{16, 16}, {32, 32}, {48, 48}} << 5
-                                    << SlotKind::Custom << "48x48" << QStringList();
-        QTest::newRow("16, 32") << QList<QSize>{{16, 16}, {32, 32}} << 3 << SlotKind::Large
-                                << "48x48" << QStringList();
-        QTest::newRow("24x16 is custom")
-            << QList<QSize>{{24, 16}} << 4 << SlotKind::Custom << "24x16" << QStringList();
+        QTest::newRow("16, 32, 48")
+            << QList<QSize>{{16, 16}, {32, 32}, {48, 48}} << IconMode::AllSizes << SlotKind::Custom
+            << "48x48" << QStringList();
+        QTest::newRow("16, 32") << QList<QSize>{{16, 16}, {32, 32}} << IconMode::Multi
+                                << SlotKind::Large << "48x48" << QStringList();
+        QTest::newRow("24x16 is custom") << QList<QSize>{{24, 16}} << IconMode::AnySize
+                                         << SlotKind::Custom << "24x16" << QStringList();
         QTest::newRow("five images")
-            << QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {16, 16}, {20, 20}} << 5
+            << QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {16, 16}, {20, 20}} << IconMode::AllSizes
             << SlotKind::Custom << "20x20"
             << QStringList{"This file contains 5 icons: only 3 images (16x16, 32x32, any x any) "
                            "will be loaded!"};
@@ -163,24 +164,26 @@ private slots:
         f.prompts.openChoices.push_back(FileChoice{file, 0});
         f.editor.openFile(0);
         QTEST(f.prompts.texts(), "messages");
-        QCOMPARE(f.editor.doc.imageCountLabel, QStringLiteral("# Images: %1").arg(sizes.size()));
-        QTEST(f.editor.doc.iconMode, "mode");
-        QCOMPARE(f.editor.selectors.selected, selected);
-        QTEST(f.editor.doc.customCaption(), "caption");
+        QCOMPARE(f.editor.workspace.doc.imageCountLabel,
+                 QStringLiteral("# Images: %1").arg(sizes.size()));
+        QTEST(f.editor.workspace.doc.iconMode, "mode");
+        QCOMPARE(f.editor.workspace.selectors.selected, selected);
+        QTEST(f.editor.workspace.doc.customCaption(), "caption");
         QCOMPARE(f.pixel(0, 0), blue);
-        QCOMPARE(f.editor.doc.workImage.size(), f.editor.doc.slotSize(selected));
+        QCOMPARE(f.editor.workspace.doc.workImage.size(),
+                 f.editor.workspace.doc.slotSize(selected));
         QCOMPARE(f.settings.value(settings::dialogSection, settings::openDirKey), dir.path() + '/');
         QCOMPARE(f.settings.value(settings::dialogSection, settings::openIndexKey),
                  QStringLiteral("1"));
         // The loaded icon is the history's only state, whatever slot switch it took.
-        QCOMPARE(f.editor.history.undoList.size(), std::size_t(1));
-        QVERIFY(!f.editor.history.undoEnabled);
+        QCOMPARE(f.editor.workspace.history.undoList.size(), std::size_t(1));
+        QVERIFY(!f.editor.workspace.history.undoEnabled);
     }
 
     void unreadableFileLeavesTheDocument() {
         EditorHarness f;
         paint(f, 0, 0, red);
-        f.editor.doc.modified = false;
+        f.editor.workspace.doc.modified = false;
         const QString file = path("broken.ico");
         QFile broken(file);
         QVERIFY(broken.open(QIODevice::WriteOnly));
@@ -192,7 +195,7 @@ private slots:
         QVERIFY(f.prompts.messages[0].text.startsWith(QStringLiteral("Error # ")));
         QCOMPARE(f.pixel(0, 0), red);
         QCOMPARE(f.slotAt(SlotKind::Large, 0, 0), red);
-        QCOMPARE(f.editor.doc.pathLabel, QStringLiteral("Untitled"));
+        QCOMPARE(f.editor.workspace.doc.pathLabel, QStringLiteral("Untitled"));
 
         f.editor.openFile(0); // a cancelled dialog says nothing
         QCOMPARE(f.prompts.messages.size(), std::size_t(1));
@@ -209,7 +212,7 @@ private slots:
         QCOMPARE(f.slotAt(SlotKind::Large, 9, 9), red);
         QCOMPARE(f.slotAt(SlotKind::Large, 10, 9), EditorHarness::defaultBackground);
         QCOMPARE(f.slotAt(SlotKind::Small, 0, 0), EditorHarness::defaultBackground);
-        QCOMPARE(f.editor.doc.pathLabel, file);
+        QCOMPARE(f.editor.workspace.doc.pathLabel, file);
     }
 
     void openPictureFillsAllSlots() {
@@ -229,7 +232,7 @@ private slots:
     void largePictureGoesThroughTheImportWindow() {
         EditorHarness f;
         paint(f, 0, 0, blue);
-        f.editor.doc.modified = false;
+        f.editor.workspace.doc.modified = false;
         const QString file = path("large.png");
         QVERIFY(solid({100, 50}, red).save(file));
         f.prompts.openChoices = {FileChoice{file, 0}, FileChoice{file, 0}};
@@ -248,12 +251,12 @@ private slots:
         const QString file = path("cli.ico");
         QVERIFY(saveIcon({{fixture::solid({16, 16}, red.toQRgb()), 32}}, file));
         EditorHarness f('"' + file + '"');
-        QCOMPARE(f.editor.doc.iconMode, 2);
+        QCOMPARE(f.editor.workspace.doc.iconMode, IconMode::SmallOnly);
         QCOMPARE(f.pixel(0, 0), red);
 
         EditorHarness missing(path("nowhere.ico"));
         QCOMPARE(missing.prompts.texts(), QStringList{"Error # 53 - File not found"});
-        QCOMPARE(missing.editor.doc.pathLabel, QStringLiteral("Untitled"));
+        QCOMPARE(missing.editor.workspace.doc.pathLabel, QStringLiteral("Untitled"));
     }
 
     void exportWritesTransparentPixelsAsAlpha() {

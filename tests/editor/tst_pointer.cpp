@@ -17,12 +17,12 @@ class PointerTest : public QObject {
 private slots:
     void pressAndReleaseWithoutMovePaintNothing() {
         EditorHarness h;
-        const QImage before = h.editor.doc.workImage.copy();
+        const QImage before = h.editor.workspace.doc.workImage.copy();
         h.press(15, 15);
         h.release(15, 15);
-        QCOMPARE(h.editor.doc.workImage, before);
+        QCOMPARE(h.editor.workspace.doc.workImage, before);
         // The release still closes the stroke as one state.
-        QCOMPARE(h.editor.history.undoList.size(), std::size_t(2));
+        QCOMPARE(h.editor.workspace.history.undoList.size(), std::size_t(2));
     }
 
     // A move paints the cell whose interior holds the pointer; grid lines and the area off the
@@ -49,7 +49,7 @@ private slots:
         if (column >= 0) {
             expected[1][column] = '#';
             // The whole interior of the cell, and only it, shows the colour in the view.
-            const QImage& view = h.editor.view.raster;
+            const QImage& view = h.editor.workspace.view.raster;
             QCOMPARE(raster::at(view, column * 10 + 1, 11), colours::black);
             QCOMPARE(raster::at(view, column * 10 + 9, 19), colours::black);
             QCOMPARE(raster::at(view, column * 10, 15), colours::grid);
@@ -72,7 +72,7 @@ private slots:
         QFETCH(QPoint, pointer);
         EditorHarness h;
         h.move(pointer.x(), pointer.y(), 0);
-        QTEST(h.editor.lblMsePos, "caption");
+        QTEST(h.editor.pointer.lblMsePos, "caption");
     }
 
     void rightButtonMovesOfTheAreaToolLeaveTheStatus() {
@@ -81,7 +81,7 @@ private slots:
         h.editor.cmdRegion_Click();
         h.press(15, 15, 2);
         h.move(95, 95, 2);
-        QCOMPARE(h.editor.lblMsePos, QStringLiteral("X= 6, Y= 6"));
+        QCOMPARE(h.editor.pointer.lblMsePos, QStringLiteral("X= 6, Y= 6"));
     }
 
     void strokeColourFollowsToolAndButton_data() {
@@ -99,16 +99,17 @@ private slots:
         QFETCH(int, button);
         QFETCH(bool, transparent);
         EditorHarness h;
-        h.editor.colours.left = red;
-        h.editor.colours.right = blue;
+        h.editor.palette.colours.left = red;
+        h.editor.palette.colours.right = blue;
         // A pixel that is not yet transparent, so that the eraser shows.
-        raster::set(h.editor.doc.workImage, 2, 2, colours::black);
+        raster::set(h.editor.workspace.doc.workImage, 2, 2, colours::black);
         (h.editor.*tool)();
         h.stroke({{25, 25}}, button);
-        const Colour expected = transparent ? h.background : h.editor.colours.forButton(button);
+        const Colour expected =
+            transparent ? h.background : h.editor.palette.colours.forButton(button);
         QCOMPARE(h.pixel(2, 2), expected);
-        QCOMPARE(raster::at(h.editor.view.raster, 25, 25), expected);
-        QVERIFY(h.editor.doc.modified);
+        QCOMPARE(raster::at(h.editor.workspace.view.raster, 25, 25), expected);
+        QVERIFY(h.editor.workspace.doc.modified);
     }
 
     // Moves far apart, as a fast hand gives them, still draw a connected line; a move on a grid
@@ -144,26 +145,26 @@ private slots:
     void paintsThePixelUnderThePointerWithoutGrid() {
         EditorHarness h;
         h.prompts.sizes.push_back(QSize(230, 40));
-        h.editor.chooseMode(iconmode::anySize - 1);
+        h.editor.chooseMode(iconmode::listIndex(IconMode::AnySize));
         h.editor.optAnyDoubleClick();
-        QCOMPARE(h.editor.doc.cellSize, 1);
-        h.editor.colours.left = red;
+        QCOMPARE(h.editor.workspace.doc.cellSize, 1);
+        h.editor.palette.colours.left = red;
         h.stroke({{5, 5}, {9, 5}, {9, 9}});
         // View pixel v shows image pixel v * 230 / 231 (v - 1 here).
         for (const QPoint p : {QPoint(4, 4), QPoint(8, 4), QPoint(8, 8)})
-            QCOMPARE(raster::at(h.editor.doc.workImage, p.x(), p.y()), red);
-        QCOMPARE(raster::at(h.editor.doc.workImage, 3, 4), h.background);
+            QCOMPARE(raster::at(h.editor.workspace.doc.workImage, p.x(), p.y()), red);
+        QCOMPARE(raster::at(h.editor.workspace.doc.workImage, 3, 4), h.background);
         // The stroke painted the view exactly as the next repaint shows it.
-        const QImage painted = h.editor.view.raster.copy();
+        const QImage painted = h.editor.workspace.view.raster.copy();
         h.editor.PaintDown();
-        QCOMPARE(h.editor.view.raster, painted);
+        QCOMPARE(h.editor.workspace.view.raster, painted);
 
         // The flood fill starts at the same pixel: the red one under (9, 9), not its neighbour.
-        h.editor.colours.left = blue;
+        h.editor.palette.colours.left = blue;
         h.editor.cmdFlood_Click();
         h.press(9, 9);
-        QCOMPARE(raster::at(h.editor.doc.workImage, 8, 8), blue);
-        QCOMPARE(raster::at(h.editor.doc.workImage, 9, 9), h.background);
+        QCOMPARE(raster::at(h.editor.workspace.doc.workImage, 8, 8), blue);
+        QCOMPARE(raster::at(h.editor.workspace.doc.workImage, 9, 9), h.background);
     }
 
     void floodFillRecordsEveryPress_data() {
@@ -175,9 +176,9 @@ private slots:
     void floodFillRecordsEveryPress() {
         QFETCH(bool, fillWithBackground);
         EditorHarness h;
-        h.editor.colours.left = fillWithBackground ? h.background : red;
+        h.editor.palette.colours.left = fillWithBackground ? h.background : red;
         h.editor.cmdFlood_Click();
-        const QImage before = h.editor.doc.workImage.copy();
+        const QImage before = h.editor.workspace.doc.workImage.copy();
         h.press(55, 55);
         h.release(55, 55);
         int changed = 0;
@@ -185,9 +186,9 @@ private slots:
             for (int x = 0; x < 32; ++x)
                 changed += raster::at(before, x, y) != h.pixel(x, y);
         QTEST(changed, "changedPixels");
-        QCOMPARE(h.editor.history.undoList.size(), std::size_t(2));
-        QVERIFY(h.editor.history.undoEnabled);
-        QVERIFY(h.editor.shapeStyle.workFillSolid);
+        QCOMPARE(h.editor.workspace.history.undoList.size(), std::size_t(2));
+        QVERIFY(h.editor.workspace.history.undoEnabled);
+        QVERIFY(h.editor.pointer.shapeStyle.workFillSolid);
     }
 
     void pickerTakesTheViewsColour_data() {
@@ -203,33 +204,33 @@ private slots:
         QFETCH(QPoint, pointer);
         QFETCH(int, button);
         EditorHarness h;
-        h.editor.colours.left = red;
+        h.editor.palette.colours.left = red;
         h.stroke({{15, 15}});
-        h.editor.colours.left = colours::black;
+        h.editor.palette.colours.left = colours::black;
         h.editor.cmdPicker_Click();
-        const std::size_t states = h.editor.history.undoList.size();
+        const std::size_t states = h.editor.workspace.history.undoList.size();
         h.press(pointer.x(), pointer.y(), button);
         h.release(pointer.x(), pointer.y(), button);
-        QTEST(h.editor.colours.left, "left");
-        QTEST(h.editor.colours.right, "right");
-        QVERIFY(h.editor.tools.pickerOn);
-        QCOMPARE(h.editor.history.undoList.size(), states);
+        QTEST(h.editor.palette.colours.left, "left");
+        QTEST(h.editor.palette.colours.right, "right");
+        QVERIFY(h.editor.pointer.flags.pickerOn);
+        QCOMPARE(h.editor.workspace.history.undoList.size(), states);
     }
 
     void readOutFollowsThePointer() {
         EditorHarness h;
-        h.editor.colours.left = Colour::fromRgb(255, 128, 0);
+        h.editor.palette.colours.left = Colour::fromRgb(255, 128, 0);
         h.stroke({{15, 15}});
         h.move(15, 15, 0);
-        QCOMPARE(h.editor.colours.lblRGB, QStringLiteral("R 255 G 128 B 0"));
+        QCOMPARE(h.editor.palette.colours.lblRGB, QStringLiteral("R 255 G 128 B 0"));
         // The grid keeps the colour last read.
         h.move(10, 15, 0);
-        QCOMPARE(h.editor.colours.lblRGB, QStringLiteral("R 255 G 128 B 0"));
+        QCOMPARE(h.editor.palette.colours.lblRGB, QStringLiteral("R 255 G 128 B 0"));
         h.editor.picReal_MouseMove(0, 0, 5, 5);
-        QCOMPARE(h.editor.colours.lblRGB, QStringLiteral("R 240 G 240 B 240"));
+        QCOMPARE(h.editor.palette.colours.lblRGB, QStringLiteral("R 240 G 240 B 240"));
         h.editor.Form_MouseMove();
-        QCOMPARE(h.editor.colours.lblRGB, QString());
-        QCOMPARE(h.editor.lblMsePos, QString());
+        QCOMPARE(h.editor.palette.colours.lblRGB, QString());
+        QCOMPARE(h.editor.pointer.lblMsePos, QString());
     }
 
     void toolButtonsSetTheirFlags_data() {
@@ -266,13 +267,14 @@ private slots:
         EditorHarness h;
         // Whatever was going on with the previous tool is dropped.
         h.editor.cmdErase_Click();
-        h.editor.tools.selectionCaptured = true;
-        h.editor.tools.pasteFloating = true;
-        h.editor.selection.shRectVisible = true;
-        h.editor.selection.picCB = raster::filled({4, 4}, red);
+        h.editor.pointer.selection.selectionCaptured = true;
+        h.editor.pointer.selection.pasteFloating = true;
+        h.editor.pointer.overlay.shRect = QRect(10, 10, 20, 20);
+        h.editor.pointer.selection.picCB = raster::filled({4, 4}, red);
         (h.editor.*click)();
 
-        const ToolFlags& t = h.editor.tools;
+        const ToolFlags& t = h.editor.pointer.flags;
+        const SelectionState& s = h.editor.pointer.selection;
         QStringList on;
         const std::pair<bool, const char*> flags[] = {
             {t.paintToolOn, "paint"},
@@ -286,42 +288,42 @@ private slots:
             {t.textToolOn, "text"},
             {t.selectToolOn, "select"},
             {t.pickerOn, "picker"},
-            {t.selectArmed, "armed"},
-            {t.selectionCaptured, "captured"},
-            {t.pasteFloating, "floating"},
+            {s.selectArmed, "armed"},
+            {s.selectionCaptured, "captured"},
+            {s.pasteFloating, "floating"},
         };
         for (const auto& [set, name] : flags)
             if (set)
                 on << QString::fromLatin1(name);
         QTEST(on.join(' '), "flags");
-        QTEST(h.editor.viewCursor, "cursor");
-        QCOMPARE(h.editor.toolButtons.white, std::optional<ToolButton>(white));
+        QTEST(h.editor.pointer.viewCursor, "cursor");
+        QCOMPARE(h.editor.pointer.toolButtons.white, std::optional<ToolButton>(white));
         const QPoint button = toolButtonInfo(white).topLeftTwips;
-        QCOMPARE(h.editor.toolButtons.shSelTwips, button - QPoint(30, 30));
-        QVERIFY(!h.editor.selection.shRectVisible);
-        QVERIFY(h.editor.selection.picCB.isNull());
+        QCOMPARE(h.editor.pointer.toolButtons.shSelTwips, button - QPoint(30, 30));
+        QVERIFY(!h.editor.pointer.overlay.shRect);
+        QVERIFY(h.editor.pointer.selection.picCB.isNull());
     }
 
     void slotSwitchChoosesTheAreaToolAfresh() {
         EditorHarness h;
         h.editor.cmdRegion_Click();
-        h.editor.tools.selectArmed = false;
-        h.editor.tools.selectionCaptured = true;
+        h.editor.pointer.selection.selectArmed = false;
+        h.editor.pointer.selection.selectionCaptured = true;
         h.editor.selectSlot(SlotKind::Small);
-        QVERIFY(h.editor.tools.selectToolOn);
-        QVERIFY(h.editor.tools.selectArmed);
-        QVERIFY(!h.editor.tools.selectionCaptured);
-        QVERIFY(h.editor.selection.Timer1Running);
+        QVERIFY(h.editor.pointer.flags.selectToolOn);
+        QVERIFY(h.editor.pointer.selection.selectArmed);
+        QVERIFY(!h.editor.pointer.selection.selectionCaptured);
+        QVERIFY(h.editor.pointer.selection.Timer1Running);
     }
 
     void outlineAfterFloodFillHasNoFill() {
         EditorHarness h;
         h.editor.cmdFlood_Click();
         h.press(55, 55);
-        QVERIFY(h.editor.shapeStyle.workFillSolid);
+        QVERIFY(h.editor.pointer.shapeStyle.workFillSolid);
         h.editor.cmdRect_Click();
-        QVERIFY(!h.editor.shapeStyle.workFillSolid);
-        QCOMPARE(h.editor.shapeStyle.shape1Kind, ShapeStyle::Rectangle);
+        QVERIFY(!h.editor.pointer.shapeStyle.workFillSolid);
+        QCOMPARE(h.editor.pointer.shapeStyle.shape1Kind, ShapeStyle::Rectangle);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "EditorHarness.h"
-#include "editor/StartUp.h"
 #include "dialogs/SizeInput.h"
+#include "editor/StartUp.h"
 
 #include <QFile>
 #include <QTest>
@@ -108,13 +108,13 @@ private slots:
 
     void blankCommandLineFillsSmallAndLarge() {
         EditorHarness f{QString()};
-        QVERIFY(f.editor.doc.slot(SlotKind::Small).hasPicture);
-        QVERIFY(f.editor.doc.slot(SlotKind::Large).hasPicture);
-        QVERIFY(!f.editor.doc.slot(SlotKind::Custom).hasPicture);
-        QCOMPARE(f.editor.doc.slot(SlotKind::Small).image.size(), QSize(16, 16));
-        QCOMPARE(f.editor.doc.customCaption(), QStringLiteral("48x48"));
-        QCOMPARE(f.editor.doc.pathLabel, QStringLiteral("Untitled"));
-        QVERIFY(!f.editor.doc.modified);
+        QVERIFY(f.editor.workspace.doc.slot(SlotKind::Small).hasPicture);
+        QVERIFY(f.editor.workspace.doc.slot(SlotKind::Large).hasPicture);
+        QVERIFY(!f.editor.workspace.doc.slot(SlotKind::Custom).hasPicture);
+        QCOMPARE(f.editor.workspace.doc.slot(SlotKind::Small).image.size(), QSize(16, 16));
+        QCOMPARE(f.editor.workspace.doc.customCaption(), QStringLiteral("48x48"));
+        QCOMPARE(f.editor.workspace.doc.pathLabel, QStringLiteral("Untitled"));
+        QVERIFY(!f.editor.workspace.doc.modified);
     }
 
     void exitPrompt_data() {
@@ -139,7 +139,7 @@ private slots:
         int secondaryClosed = 0;
         connect(&f.editor, &Editor::closeSecondaryWindows, this, [&] { ++secondaryClosed; });
 
-        f.editor.doc.modified = modified;
+        f.editor.workspace.doc.modified = modified;
         f.prompts.answers.push_back(answer);
         QCOMPARE(f.editor.exitRequested(), closes);
         if (modified) {
@@ -156,7 +156,7 @@ private slots:
 
     void savePromptStopsWhenTheSaveDidNotHappen() {
         EditorHarness f;
-        f.editor.doc.modified = true;
+        f.editor.workspace.doc.modified = true;
         f.prompts.answers = {Answer::Yes, Answer::No, Answer::Cancel};
         QVERIFY(!f.editor.savePrompt()); // Yes, then the save dialog is cancelled
         QVERIFY(f.editor.savePrompt());

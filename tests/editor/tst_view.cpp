@@ -8,18 +8,18 @@ class ViewTest : public QObject {
 private slots:
     void startsAtDesignSize() {
         EditorHarness f;
-        QCOMPARE(f.editor.doc.cellSize, 10);
-        QCOMPARE(f.editor.view.raster.size(), QSize(321, 321));
-        QCOMPARE(f.editor.view.position, QPoint(83, 37));
-        QCOMPARE(f.editor.windowLayout.icons.left(), 418);
-        QCOMPARE(f.editor.selectors.selected, SlotKind::Large);
-        QCOMPARE(f.editor.doc.iconMode, 3);
+        QCOMPARE(f.editor.workspace.doc.cellSize, 10);
+        QCOMPARE(f.editor.workspace.view.raster.size(), QSize(321, 321));
+        QCOMPARE(f.editor.workspace.view.position, QPoint(83, 37));
+        QCOMPARE(f.editor.workspace.windowLayout.icons.left(), 418);
+        QCOMPARE(f.editor.workspace.selectors.selected, SlotKind::Large);
+        QCOMPARE(f.editor.workspace.doc.iconMode, IconMode::Multi);
     }
 
     void paintDownStretchesCellsUnderTheGrid() {
         EditorHarness f;
-        raster::set(f.editor.doc.workImage, 1, 2, colours::white);
-        raster::set(f.editor.doc.workImage, 31, 31, Colour::fromRgb(255, 0, 0));
+        raster::set(f.editor.workspace.doc.workImage, 1, 2, colours::white);
+        raster::set(f.editor.workspace.doc.workImage, 31, 31, Colour::fromRgb(255, 0, 0));
         f.editor.PaintDown();
         // Cell (1, 2) covers view pixels 10..19 x 20..29; its first row and column are grid.
         QCOMPARE(f.viewAt(11, 21), colours::white);
@@ -29,7 +29,7 @@ private slots:
         QCOMPARE(f.viewAt(20, 25), colours::grid);
         QCOMPARE(f.viewAt(315, 315), Colour::fromRgb(255, 0, 0));
         QCOMPARE(f.viewAt(320, 320), colours::grid);
-        QCOMPARE(f.editor.workFrameColour, std::optional<Colour>(colours::black));
+        QCOMPARE(f.editor.workspace.workFrameColour, std::optional<Colour>(colours::black));
         // The copy-back: the selected slot holds the work image.
         QCOMPARE(f.slotAt(SlotKind::Large, 1, 2), colours::white);
         QCOMPARE(f.slotAt(SlotKind::Small, 1, 2), EditorHarness::defaultBackground);
@@ -37,27 +37,27 @@ private slots:
 
     void gridColourIsStickyAfterAnUngriddedRepaint() {
         EditorHarness f;
-        f.editor.doc.customWidth = 230;
-        f.editor.doc.customHeight = 40;
+        f.editor.workspace.doc.customWidth = 230;
+        f.editor.workspace.doc.customHeight = 40;
         f.editor.chooseMode(3); // "Any size!" selects the Custom slot
-        QCOMPARE(f.editor.doc.cellSize, 1);
-        QCOMPARE(f.editor.view.raster.size(), QSize(231, 41));
-        raster::set(f.editor.doc.workImage, 0, 0, colours::alternativeGrid);
+        QCOMPARE(f.editor.workspace.doc.cellSize, 1);
+        QCOMPARE(f.editor.workspace.view.raster.size(), QSize(231, 41));
+        raster::set(f.editor.workspace.doc.workImage, 0, 0, colours::alternativeGrid);
         f.editor.PaintDown(); // no grid at cellSize 1: the view's (0, 0) shows the pixel
         QCOMPARE(f.viewAt(0, 0), colours::alternativeGrid);
-        f.editor.view.storePicture(); // as choosing a tool does
+        f.editor.workspace.view.storePicture(); // as choosing a tool does
 
         f.editor.chooseMode(0); // back to the Large slot: the view keeps its stored picture
-        QCOMPARE(f.editor.doc.cellSize, 10);
+        QCOMPARE(f.editor.workspace.doc.cellSize, 10);
         QCOMPARE(f.viewAt(0, 5), colours::alternativeGrid);
-        QCOMPARE(f.editor.workFrameColour, std::optional<Colour>(colours::white));
+        QCOMPARE(f.editor.workspace.workFrameColour, std::optional<Colour>(colours::white));
     }
 
     void customSlotStartsWithTheNormalGrid() {
         EditorHarness f;
         f.editor.chooseMode(3);
-        QCOMPARE(f.editor.doc.cellSize, 6);
-        QCOMPARE(f.editor.view.raster.size(), QSize(289, 289));
+        QCOMPARE(f.editor.workspace.doc.cellSize, 6);
+        QCOMPARE(f.editor.workspace.view.raster.size(), QSize(289, 289));
         QCOMPARE(f.viewAt(0, 3), colours::grid);
     }
 
@@ -81,24 +81,24 @@ private slots:
         EditorHarness f;
         f.editor.chooseMode(1); // start from another mode so every row switches or stays
         f.editor.chooseMode(index);
-        QCOMPARE(f.editor.doc.iconMode, index + 1);
-        QTEST(f.editor.enabledSelectors().small, "small");
-        QTEST(f.editor.enabledSelectors().large, "large");
-        QTEST(f.editor.enabledSelectors().custom, "custom");
-        QCOMPARE(f.editor.selectors.selected, selected);
-        QTEST(f.editor.doc.workImage.size(), "work");
+        QCOMPARE(iconmode::listIndex(f.editor.workspace.doc.iconMode), index);
+        QTEST(f.editor.workspace.enabledSelectors().small, "small");
+        QTEST(f.editor.workspace.enabledSelectors().large, "large");
+        QTEST(f.editor.workspace.enabledSelectors().custom, "custom");
+        QCOMPARE(f.editor.workspace.selectors.selected, selected);
+        QTEST(f.editor.workspace.doc.workImage.size(), "work");
     }
 
     void switchingSlotsKeepsEdits() {
         EditorHarness f;
         const Colour red = Colour::fromRgb(255, 0, 0);
         const Colour blue = Colour::fromRgb(0, 0, 255);
-        raster::set(f.editor.doc.workImage, 5, 6, red);
+        raster::set(f.editor.workspace.doc.workImage, 5, 6, red);
         f.editor.PaintDown();
         f.editor.selectSlot(SlotKind::Small);
-        QCOMPARE(f.editor.doc.cellSize, 20);
+        QCOMPARE(f.editor.workspace.doc.cellSize, 20);
         QCOMPARE(f.pixel(5, 6), EditorHarness::defaultBackground);
-        raster::set(f.editor.doc.workImage, 1, 1, blue);
+        raster::set(f.editor.workspace.doc.workImage, 1, 1, blue);
         f.editor.PaintDown();
         f.editor.selectSlot(SlotKind::Large);
         QCOMPARE(f.pixel(5, 6), red);
@@ -108,14 +108,14 @@ private slots:
 
     void resizingRefitsWithoutTouchingTheImage() {
         EditorHarness f;
-        raster::set(f.editor.doc.workImage, 3, 3, colours::white);
+        raster::set(f.editor.workspace.doc.workImage, 3, 3, colours::white);
         f.editor.PaintDown();
         f.editor.windowResized({1000, 700});
-        QCOMPARE(f.editor.windowLayout.icons.left(), 1000 - 201 - 5);
-        QCOMPARE(f.editor.view.position, QPoint(83, 37));
-        QCOMPARE(f.editor.doc.cellSize, (700 - 52) / 32);
+        QCOMPARE(f.editor.workspace.windowLayout.icons.left(), 1000 - 201 - 5);
+        QCOMPARE(f.editor.workspace.view.position, QPoint(83, 37));
+        QCOMPARE(f.editor.workspace.doc.cellSize, (700 - 52) / 32);
         QCOMPARE(f.pixel(3, 3), colours::white);
-        QCOMPARE(f.editor.doc.workImage.size(), QSize(32, 32));
+        QCOMPARE(f.editor.workspace.doc.workImage.size(), QSize(32, 32));
     }
 
     void customSizeDoubleClick() {
@@ -123,15 +123,15 @@ private slots:
         f.editor.chooseMode(3);
         f.prompts.sizes.push_back(QSize(20, 10));
         f.editor.optAnyDoubleClick();
-        QCOMPARE(f.editor.doc.customCaption(), QStringLiteral("20x10"));
-        QCOMPARE(f.editor.doc.workImage.size(), QSize(20, 10));
-        QCOMPARE(f.editor.doc.slot(SlotKind::Custom).image.size(), QSize(20, 10));
-        QCOMPARE(f.editor.doc.cellSize, 16);
+        QCOMPARE(f.editor.workspace.doc.customCaption(), QStringLiteral("20x10"));
+        QCOMPARE(f.editor.workspace.doc.workImage.size(), QSize(20, 10));
+        QCOMPARE(f.editor.workspace.doc.slot(SlotKind::Custom).image.size(), QSize(20, 10));
+        QCOMPARE(f.editor.workspace.doc.cellSize, 16);
         // Closing the dialog keeps the size and still runs the switch.
-        raster::set(f.editor.doc.workImage, 0, 0, colours::white);
+        raster::set(f.editor.workspace.doc.workImage, 0, 0, colours::white);
         f.editor.PaintDown();
         f.editor.optAnyDoubleClick();
-        QCOMPARE(f.editor.doc.customCaption(), QStringLiteral("20x10"));
+        QCOMPARE(f.editor.workspace.doc.customCaption(), QStringLiteral("20x10"));
         QCOMPARE(f.pixel(0, 0), colours::white);
     }
 };

@@ -32,34 +32,34 @@ private slots:
 
     void decodesEveryBitDepth_data() {
         QTest::addColumn<Entry>("entry");
-        QTest::addColumn<int>("iconMode");
+        QTest::addColumn<IconMode>("iconMode");
         const QImage large = fixture::enlarged(colourful, 2);
         for (int bits : {1, 4, 8, 16, 24, 32}) {
             const QImage small = bits == 1 ? twoColours : colourful;
-            QTest::addRow("%d bits 16x16", bits) << bmp(small, bits) << iconmode::smallOnly;
+            QTest::addRow("%d bits 16x16", bits) << bmp(small, bits) << IconMode::SmallOnly;
             QTest::addRow("%d bits 32x32", bits)
                 << bmp(bits == 1 ? fixture::enlarged(twoColours, 2) : large, bits)
-                << iconmode::largeOnly;
+                << IconMode::LargeOnly;
         }
         Entry compact = bmp(colourful, 8);
         compact.compactPalette = true;
-        QTest::newRow("8 bits, palette of the used colours") << compact << iconmode::smallOnly;
+        QTest::newRow("8 bits, palette of the used colours") << compact << IconMode::SmallOnly;
         compact.bits = 4;
-        QTest::newRow("4 bits, palette of the used colours") << compact << iconmode::smallOnly;
+        QTest::newRow("4 bits, palette of the used colours") << compact << IconMode::SmallOnly;
         Entry fields = bmp(large, 16);
         fields.rgb565 = true;
-        QTest::newRow("16 bits, 5-6-5 bit fields") << fields << iconmode::largeOnly;
+        QTest::newRow("16 bits, 5-6-5 bit fields") << fields << IconMode::LargeOnly;
         Entry v5 = bmp(large, 24);
         v5.headerBytes = 124;
-        QTest::newRow("24 bits, version 5 header") << v5 << iconmode::largeOnly;
-        QTest::newRow("PNG 16x16") << png(colourful) << iconmode::smallOnly;
+        QTest::newRow("24 bits, version 5 header") << v5 << IconMode::LargeOnly;
+        QTest::newRow("PNG 16x16") << png(colourful) << IconMode::SmallOnly;
         Entry paletted = png(large);
         paletted.palettedPng = true;
-        QTest::newRow("paletted PNG with transparency") << paletted << iconmode::largeOnly;
+        QTest::newRow("paletted PNG with transparency") << paletted << IconMode::LargeOnly;
     }
     void decodesEveryBitDepth() {
         QFETCH(Entry, entry);
-        QFETCH(int, iconMode);
+        QFETCH(IconMode, iconMode);
         const auto result = read(fixture::iconFile({entry}));
         QVERIFY(std::holds_alternative<IconFileContents>(result));
         const IconFileContents& contents = std::get<IconFileContents>(result);
@@ -135,34 +135,41 @@ private slots:
 
     void placesImagesBySize_data() {
         QTest::addColumn<QList<QSize>>("sizes");
-        QTest::addColumn<int>("iconMode");
+        QTest::addColumn<IconMode>("iconMode");
         QTest::addColumn<bool>("small");
         QTest::addColumn<bool>("large");
         QTest::addColumn<QSize>("customSize"); // invalid: no Custom image
         const QSize none;
         using L = QList<QSize>;
-        QTest::newRow("16 only") << L{{16, 16}} << 2 << true << false << none;
-        QTest::newRow("32 only") << L{{32, 32}} << 1 << false << true << none;
-        QTest::newRow("16 and 32") << L{{32, 32}, {16, 16}} << 3 << true << true << none;
-        QTest::newRow("48") << L{{48, 48}} << 4 << false << false << QSize(48, 48);
+        QTest::newRow("16 only") << L{{16, 16}} << IconMode::SmallOnly << true << false << none;
+        QTest::newRow("32 only") << L{{32, 32}} << IconMode::LargeOnly << false << true << none;
+        QTest::newRow("16 and 32")
+            << L{{32, 32}, {16, 16}} << IconMode::Multi << true << true << none;
+        QTest::newRow("48") << L{{48, 48}} << IconMode::AnySize << false << false << QSize(48, 48);
         QTest::newRow("16, 32 and 48: all sizes")
-            << L{{16, 16}, {32, 32}, {48, 48}} << 5 << true << true << QSize(48, 48);
+            << L{{16, 16}, {32, 32}, {48, 48}} << IconMode::AllSizes << true << true
+            << QSize(48, 48);
         QTest::newRow("32 and 48: all sizes")
-            << L{{48, 48}, {32, 32}} << 5 << false << true << QSize(48, 48);
+            << L{{48, 48}, {32, 32}} << IconMode::AllSizes << false << true << QSize(48, 48);
         QTest::newRow("16 and 20x10: all sizes")
-            << L{{16, 16}, {20, 10}} << 5 << true << false << QSize(20, 10);
-        QTest::newRow("24x16 is not Small") << L{{24, 16}} << 4 << false << false << QSize(24, 16);
-        QTest::newRow("16x32 is neither") << L{{16, 32}} << 4 << false << false << QSize(16, 32);
-        QTest::newRow("230x1 fits") << L{{230, 1}} << 4 << false << false << QSize(230, 1);
-        QTest::newRow("231x8 is skipped") << L{{231, 8}, {16, 16}} << 2 << true << false << none;
+            << L{{16, 16}, {20, 10}} << IconMode::AllSizes << true << false << QSize(20, 10);
+        QTest::newRow("24x16 is not Small")
+            << L{{24, 16}} << IconMode::AnySize << false << false << QSize(24, 16);
+        QTest::newRow("16x32 is neither")
+            << L{{16, 32}} << IconMode::AnySize << false << false << QSize(16, 32);
+        QTest::newRow("230x1 fits")
+            << L{{230, 1}} << IconMode::AnySize << false << false << QSize(230, 1);
+        QTest::newRow("231x8 is skipped")
+            << L{{231, 8}, {16, 16}} << IconMode::SmallOnly << true << false << none;
         QTest::newRow("256 is skipped")
-            << L{{256, 256}, {16, 16}, {32, 32}} << 3 << true << true << none;
+            << L{{256, 256}, {16, 16}, {32, 32}} << IconMode::Multi << true << true << none;
         QTest::newRow("last Custom size wins")
-            << L{{48, 48}, {16, 16}, {20, 10}} << 5 << true << false << QSize(20, 10);
+            << L{{48, 48}, {16, 16}, {20, 10}} << IconMode::AllSizes << true << false
+            << QSize(20, 10);
     }
     void placesImagesBySize() {
         QFETCH(QList<QSize>, sizes);
-        QFETCH(int, iconMode);
+        QFETCH(IconMode, iconMode);
         QFETCH(bool, small);
         QFETCH(bool, large);
         QFETCH(QSize, customSize);
@@ -187,7 +194,7 @@ private slots:
     // No image fits a slot: the largest one that decodes is handed on whole, the slots stay empty.
     void handsOnTheLargestImageWhenNoneFits_data() {
         QTest::addColumn<QList<QSize>>("sizes");
-        QTest::addColumn<int>("damaged"); // index of an entry whose bit count is spoilt; -1: none
+        QTest::addColumn<int>("damaged"); // index of an entry without its PNG header; -1: none
         QTest::addColumn<QSize>("handedOn");
         QTest::addColumn<int>("unread");
         using L = QList<QSize>;
@@ -353,7 +360,7 @@ private slots:
         QCOMPARE(contents.declaredCount, 2);
         QVERIFY(contents.large.isNull());
         COMPARE_IMAGES(contents.small, flattened(colourful));
-        QCOMPARE(contents.iconMode, iconmode::smallOnly);
+        QCOMPARE(contents.iconMode, IconMode::SmallOnly);
         QCOMPARE(unreadImagesWarning(contents),
                  QStringLiteral("1 of the 2 images in this file could not be read and were left "
                                 "out."));
@@ -402,7 +409,7 @@ private slots:
         COMPARE_IMAGES(contents.small, flattened(colourful));
         COMPARE_IMAGES(contents.large, flattened(large));
         QVERIFY(contents.custom.isNull());
-        QCOMPARE(contents.iconMode, iconmode::multi);
+        QCOMPARE(contents.iconMode, IconMode::Multi);
         QCOMPARE(unreadImagesWarning(contents),
                  QStringLiteral("1 of the 3 images in this file could not be read and were left "
                                 "out."));

@@ -111,19 +111,19 @@ private slots:
 
     void keepsEveryImage_data() {
         QTest::addColumn<QList<int>>("sides"); // in the file
-        QTest::addColumn<int>("iconMode");
+        QTest::addColumn<IconMode>("iconMode");
         QTest::addColumn<QList<int>>("saved"); // in the saved file
         using L = QList<int>;
-        QTest::newRow("16, 32 and 48") << L{16, 32, 48} << 5 << L{32, 16, 48};
-        QTest::newRow("48, 16 and 32") << L{48, 16, 32} << 5 << L{32, 16, 48};
-        QTest::newRow("32 and 48") << L{32, 48} << 5 << L{32, 48};
-        QTest::newRow("16 and 48") << L{16, 48} << 5 << L{16, 48};
-        QTest::newRow("48 alone") << L{48} << 4 << L{48};
-        QTest::newRow("16 and 32") << L{16, 32} << 3 << L{32, 16};
+        QTest::newRow("16, 32 and 48") << L{16, 32, 48} << IconMode::AllSizes << L{32, 16, 48};
+        QTest::newRow("48, 16 and 32") << L{48, 16, 32} << IconMode::AllSizes << L{32, 16, 48};
+        QTest::newRow("32 and 48") << L{32, 48} << IconMode::AllSizes << L{32, 48};
+        QTest::newRow("16 and 48") << L{16, 48} << IconMode::AllSizes << L{16, 48};
+        QTest::newRow("48 alone") << L{48} << IconMode::AnySize << L{48};
+        QTest::newRow("16 and 32") << L{16, 32} << IconMode::Multi << L{32, 16};
     }
     void keepsEveryImage() {
         QFETCH(QList<int>, sides);
-        QFETCH(int, iconMode);
+        QFETCH(IconMode, iconMode);
         QFETCH(QList<int>, saved);
         const auto opened = readIconFile(files_.write(iconOf(sides), "ico"), transparentKey);
         QVERIFY(std::holds_alternative<IconFileContents>(opened));

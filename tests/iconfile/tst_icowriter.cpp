@@ -131,41 +131,42 @@ class IcoWriterTest : public QObject {
     Q_OBJECT
 private slots:
     void fileLayout_data() {
-        QTest::addColumn<int>("iconMode");
+        QTest::addColumn<IconMode>("iconMode");
         QTest::addColumn<QSize>("customSize");
         QTest::addColumn<int>("customBits");
         QTest::addColumn<int>("fileSize");
         QTest::addColumn<QList<ExpectedImage>>("images");
         const QSize unused(48, 48);
-        QTest::newRow("32x32") << 1 << unused << 24 << 3262
+        QTest::newRow("32x32") << IconMode::LargeOnly << unused << 24 << 3262
                                << QList<ExpectedImage>{{32, 32, 24, 3240, 22}};
-        QTest::newRow("16x16") << 2 << unused << 24 << 894
+        QTest::newRow("16x16") << IconMode::SmallOnly << unused << 24 << 894
                                << QList<ExpectedImage>{{16, 16, 24, 872, 22}};
         QTest::newRow("MultiImage: Large first")
-            << 3 << unused << 24 << 4150
+            << IconMode::Multi << unused << 24 << 4150
             << QList<ExpectedImage>{{32, 32, 24, 3240, 38}, {16, 16, 24, 872, 3278}};
-        QTest::newRow("Any 48x48 at 24")
-            << 4 << QSize(48, 48) << 24 << 7358 << QList<ExpectedImage>{{48, 48, 24, 7336, 22}};
-        QTest::newRow("Any 48x48 at 32")
-            << 4 << QSize(48, 48) << 32 << 9662 << QList<ExpectedImage>{{48, 48, 32, 9640, 22}};
-        QTest::newRow("Any 5x3 padded rows")
-            << 4 << QSize(5, 3) << 24 << 122 << QList<ExpectedImage>{{5, 3, 24, 100, 22}};
+        QTest::newRow("Any 48x48 at 24") << IconMode::AnySize << QSize(48, 48) << 24 << 7358
+                                         << QList<ExpectedImage>{{48, 48, 24, 7336, 22}};
+        QTest::newRow("Any 48x48 at 32") << IconMode::AnySize << QSize(48, 48) << 32 << 9662
+                                         << QList<ExpectedImage>{{48, 48, 32, 9640, 22}};
+        QTest::newRow("Any 5x3 padded rows") << IconMode::AnySize << QSize(5, 3) << 24 << 122
+                                             << QList<ExpectedImage>{{5, 3, 24, 100, 22}};
         QTest::newRow("Any 230x230 past 16-bit offsets")
-            << 4 << QSize(230, 230) << 32 << 219022
+            << IconMode::AnySize << QSize(230, 230) << 32 << 219022
             << QList<ExpectedImage>{{230, 230, 32, 219000, 22}};
         QTest::newRow("Any 256 wide: entry width 0")
-            << 4 << QSize(256, 2) << 24 << 1662 << QList<ExpectedImage>{{256, 2, 24, 1640, 22}};
+            << IconMode::AnySize << QSize(256, 2) << 24 << 1662
+            << QList<ExpectedImage>{{256, 2, 24, 1640, 22}};
         QTest::newRow("All sizes: Large, Small, then Custom at 32")
-            << 5 << QSize(48, 48) << 32 << 13806
+            << IconMode::AllSizes << QSize(48, 48) << 32 << 13806
             << QList<ExpectedImage>{
                    {32, 32, 24, 3240, 54}, {16, 16, 24, 872, 3294}, {48, 48, 32, 9640, 4166}};
         QTest::newRow("All sizes: Custom 5x3 at 24")
-            << 5 << QSize(5, 3) << 24 << 4266
+            << IconMode::AllSizes << QSize(5, 3) << 24 << 4266
             << QList<ExpectedImage>{
                    {32, 32, 24, 3240, 54}, {16, 16, 24, 872, 3294}, {5, 3, 24, 100, 4166}};
     }
     void fileLayout() {
-        QFETCH(int, iconMode);
+        QFETCH(IconMode, iconMode);
         QFETCH(QSize, customSize);
         QFETCH(int, customBits);
         QFETCH(QList<ExpectedImage>, images);
@@ -243,27 +244,34 @@ private slots:
         QFETCH(QByteArray, colourRows);
         QFETCH(QByteArray, maskRows);
         const IconImages images{QImage(), QImage(), picture(pixels)};
-        const QByteArray file = icowriter::encodeIcon(images, iconmode::anySize, background, bits);
+        const QByteArray file = icowriter::encodeIcon(images, IconMode::AnySize, background, bits);
         QCOMPARE(file.mid(62, colourRows.size()), colourRows);
         QCOMPARE(file.mid(62 + colourRows.size()), maskRows);
     }
 
     // Qt's own .ico reader must see the pixels and the transparency that were saved.
     void readsBackWithQtReader_data() {
-        QTest::addColumn<int>("iconMode");
+        QTest::addColumn<IconMode>("iconMode");
         QTest::addColumn<QSize>("customSize");
         QTest::addColumn<int>("customBits");
         QTest::addColumn<QList<QSize>>("sizes");
-        QTest::newRow("32x32") << 1 << QSize(48, 48) << 24 << QList<QSize>{{32, 32}};
-        QTest::newRow("16x16") << 2 << QSize(48, 48) << 24 << QList<QSize>{{16, 16}};
-        QTest::newRow("MultiImage") << 3 << QSize(48, 48) << 24 << QList<QSize>{{32, 32}, {16, 16}};
-        QTest::newRow("Any 48x48 at 24") << 4 << QSize(48, 48) << 24 << QList<QSize>{{48, 48}};
-        QTest::newRow("Any 48x48 at 32") << 4 << QSize(48, 48) << 32 << QList<QSize>{{48, 48}};
-        QTest::newRow("Any 5x3 at 24") << 4 << QSize(5, 3) << 24 << QList<QSize>{{5, 3}};
-        QTest::newRow("Any 7x9 at 32") << 4 << QSize(7, 9) << 32 << QList<QSize>{{7, 9}};
+        QTest::newRow("32x32") << IconMode::LargeOnly << QSize(48, 48) << 24
+                               << QList<QSize>{{32, 32}};
+        QTest::newRow("16x16") << IconMode::SmallOnly << QSize(48, 48) << 24
+                               << QList<QSize>{{16, 16}};
+        QTest::newRow("MultiImage")
+            << IconMode::Multi << QSize(48, 48) << 24 << QList<QSize>{{32, 32}, {16, 16}};
+        QTest::newRow("Any 48x48 at 24")
+            << IconMode::AnySize << QSize(48, 48) << 24 << QList<QSize>{{48, 48}};
+        QTest::newRow("Any 48x48 at 32")
+            << IconMode::AnySize << QSize(48, 48) << 32 << QList<QSize>{{48, 48}};
+        QTest::newRow("Any 5x3 at 24")
+            << IconMode::AnySize << QSize(5, 3) << 24 << QList<QSize>{{5, 3}};
+        QTest::newRow("Any 7x9 at 32")
+            << IconMode::AnySize << QSize(7, 9) << 32 << QList<QSize>{{7, 9}};
     }
     void readsBackWithQtReader() {
-        QFETCH(int, iconMode);
+        QFETCH(IconMode, iconMode);
         QFETCH(QSize, customSize);
         QFETCH(int, customBits);
         QFETCH(QList<QSize>, sizes);
@@ -275,7 +283,7 @@ private slots:
 
         // Qt's reader takes transparency from the alpha bytes at 32 bits; at 24 it ignores the
         // AND mask and shows a transparent pixel as the black of its colour bytes.
-        const bool alphaRead = iconMode == iconmode::anySize && customBits == 32;
+        const bool alphaRead = iconMode == IconMode::AnySize && customBits == 32;
         QImageReader reader(path, "ico");
         QCOMPARE(reader.imageCount(), sizes.size());
         for (int i = 0; i < sizes.size(); ++i) {
@@ -298,17 +306,21 @@ private slots:
 
     // The fixed slots' mask rows: two or four data bytes padded to 32 bits, bottom row first.
     void fixedSlotMasks_data() {
-        QTest::addColumn<int>("iconMode");
+        QTest::addColumn<IconMode>("iconMode");
         QTest::addColumn<int>("blockOffset");
         QTest::addColumn<int>("side");
         QTest::addColumn<QByteArray>("topMaskRow");
-        QTest::newRow("16x16") << 2 << 22 << 16 << QByteArray::fromHex("00010000");
-        QTest::newRow("32x32") << 1 << 22 << 32 << QByteArray::fromHex("00000001");
-        QTest::newRow("MultiImage Large") << 3 << 38 << 32 << QByteArray::fromHex("00000001");
-        QTest::newRow("MultiImage Small") << 3 << 3278 << 16 << QByteArray::fromHex("00010000");
+        QTest::newRow("16x16") << IconMode::SmallOnly << 22 << 16
+                               << QByteArray::fromHex("00010000");
+        QTest::newRow("32x32") << IconMode::LargeOnly << 22 << 32
+                               << QByteArray::fromHex("00000001");
+        QTest::newRow("MultiImage Large")
+            << IconMode::Multi << 38 << 32 << QByteArray::fromHex("00000001");
+        QTest::newRow("MultiImage Small")
+            << IconMode::Multi << 3278 << 16 << QByteArray::fromHex("00010000");
     }
     void fixedSlotMasks() {
-        QFETCH(int, iconMode);
+        QFETCH(IconMode, iconMode);
         QFETCH(int, blockOffset);
         QFETCH(int, side);
         QFETCH(QByteArray, topMaskRow);
@@ -339,10 +351,10 @@ private slots:
         QVERIFY(writeFile(path, QByteArray(10000, '\xAA')));
         const IconImages images = patternedImages({48, 48});
         const std::optional<AppError> error =
-            icowriter::writeIconFile(path, images, iconmode::smallOnly, background, 24);
+            icowriter::writeIconFile(path, images, IconMode::SmallOnly, background, 24);
         QVERIFY2(!error, qPrintable(described(error)));
         QCOMPARE(readFile(path),
-                 icowriter::encodeIcon(images, iconmode::smallOnly, background, 24));
+                 icowriter::encodeIcon(images, IconMode::SmallOnly, background, 24));
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList{"icon.ico"});
     }
@@ -376,7 +388,7 @@ private slots:
             std::optional<FileSizeLimit> limit;
             if (fileSizeLimit > 0)
                 limit.emplace(rlim_t(fileSizeLimit));
-            error = icowriter::writeIconFile(path, patternedImages({48, 48}), iconmode::multi,
+            error = icowriter::writeIconFile(path, patternedImages({48, 48}), IconMode::Multi,
                                              background, 24);
         }
         QVERIFY(error);
@@ -391,25 +403,25 @@ private slots:
     }
 
     void writesNothing_data() {
-        QTest::addColumn<int>("iconMode");
+        QTest::addColumn<IconMode>("iconMode");
         QTest::addColumn<IconImages>("images");
         QTest::addColumn<int>("customBits");
         QTest::addColumn<std::optional<int>>("errorNumber");
         const IconImages good = patternedImages({48, 48});
-        QTest::newRow("mode 0") << 0 << good << 24 << std::optional<int>();
-        QTest::newRow("mode 6") << 6 << good << 24 << std::optional<int>();
+        QTest::newRow("a mode past the list") << IconMode(6) << good << 24 << std::optional<int>();
         QTest::newRow("All sizes, Custom at 16 bits")
-            << 5 << good << 16 << std::optional<int>(errors::invalidArgument);
+            << IconMode::AllSizes << good << 16 << std::optional<int>(errors::invalidArgument);
         QTest::newRow("Custom at 16 bits")
-            << 4 << good << 16 << std::optional<int>(errors::invalidArgument);
-        QTest::newRow("Custom without pixels") << 4 << IconImages{good.small, good.large, QImage()}
-                                               << 24 << std::optional<int>(errors::invalidArgument);
+            << IconMode::AnySize << good << 16 << std::optional<int>(errors::invalidArgument);
+        QTest::newRow("Custom without pixels")
+            << IconMode::AnySize << IconImages{good.small, good.large, QImage()} << 24
+            << std::optional<int>(errors::invalidArgument);
         QTest::newRow("Large of the wrong size")
-            << 3 << IconImages{good.small, good.small, good.custom} << 24
+            << IconMode::Multi << IconImages{good.small, good.small, good.custom} << 24
             << std::optional<int>(errors::invalidArgument);
     }
     void writesNothing() {
-        QFETCH(int, iconMode);
+        QFETCH(IconMode, iconMode);
         QFETCH(IconImages, images);
         QFETCH(int, customBits);
         QFETCH(std::optional<int>, errorNumber);
@@ -433,32 +445,32 @@ private slots:
         QCOMPARE(images.small.size(), QSize(16, 16));
         QCOMPARE(images.large.size(), QSize(32, 32));
         QCOMPARE(images.custom.size(), QSize(5, 3));
-        QCOMPARE(icowriter::savedSlots(images, iconmode::allSizes),
+        QCOMPARE(icowriter::savedSlots(images, IconMode::AllSizes),
                  std::vector<SlotKind>{SlotKind::Large});
     }
 
     // "All sizes" saves the slots that hold a picture, Large, Small, Custom; the selected slot
     // when none does. The other modes save their fixed slots whatever they hold.
     void savedSlots_data() {
-        QTest::addColumn<int>("iconMode");
+        QTest::addColumn<IconMode>("iconMode");
         QTest::addColumn<QString>("held"); // 's', 'l', 'c': the slots that hold a picture
         QTest::addColumn<SlotKind>("selected");
         QTest::addColumn<std::vector<SlotKind>>("saved");
         using V = std::vector<SlotKind>;
         const SlotKind s = SlotKind::Small, l = SlotKind::Large, c = SlotKind::Custom;
-        QTest::newRow("all three") << 5 << "slc" << c << V{l, s, c};
-        QTest::newRow("Large and Custom") << 5 << "lc" << c << V{l, c};
-        QTest::newRow("Small alone") << 5 << "s" << c << V{s};
-        QTest::newRow("none: the selected Small") << 5 << "" << s << V{s};
-        QTest::newRow("none: the selected Custom") << 5 << "" << c << V{c};
-        QTest::newRow("MultiImage ignores what is held") << 3 << "c" << c << V{l, s};
-        QTest::newRow("Any size!") << 4 << "sl" << l << V{c};
-        QTest::newRow("32x32") << 1 << "" << c << V{l};
-        QTest::newRow("16x16") << 2 << "" << c << V{s};
-        QTest::newRow("mode 0") << 0 << "slc" << c << V{};
+        QTest::newRow("all three") << IconMode::AllSizes << "slc" << c << V{l, s, c};
+        QTest::newRow("Large and Custom") << IconMode::AllSizes << "lc" << c << V{l, c};
+        QTest::newRow("Small alone") << IconMode::AllSizes << "s" << c << V{s};
+        QTest::newRow("none: the selected Small") << IconMode::AllSizes << "" << s << V{s};
+        QTest::newRow("none: the selected Custom") << IconMode::AllSizes << "" << c << V{c};
+        QTest::newRow("MultiImage ignores what is held") << IconMode::Multi << "c" << c << V{l, s};
+        QTest::newRow("Any size!") << IconMode::AnySize << "sl" << l << V{c};
+        QTest::newRow("32x32") << IconMode::LargeOnly << "" << c << V{l};
+        QTest::newRow("16x16") << IconMode::SmallOnly << "" << c << V{s};
+        QTest::newRow("mode 0") << IconMode(0) << "slc" << c << V{};
     }
     void savedSlots() {
-        QFETCH(int, iconMode);
+        QFETCH(IconMode, iconMode);
         QFETCH(QString, held);
         QFETCH(SlotKind, selected);
         IconImages images = patternedImages({48, 48});

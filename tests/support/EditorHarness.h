@@ -22,7 +22,7 @@ struct EditorHarness {
     explicit EditorHarness(const QString& commandLine = QStringLiteral(" "),
                            Colour windowBackground = defaultBackground)
         : background(windowBackground),
-          editor(prompts, settings, windowBackground, programFolder.path()) {
+          editor({prompts, prompts, prompts, settings}, windowBackground, programFolder.path()) {
         editor.startUp(commandLine);
         editor.windowResized(layout::designClient);
     }
@@ -38,10 +38,10 @@ struct EditorHarness {
         release(points.back().x(), points.back().y(), button);
     }
 
-    Colour pixel(int x, int y) const { return raster::at(editor.doc.workImage, x, y); }
-    Colour viewAt(int x, int y) const { return raster::at(editor.view.raster, x, y); }
+    Colour pixel(int x, int y) const { return raster::at(editor.workspace.doc.workImage, x, y); }
+    Colour viewAt(int x, int y) const { return raster::at(editor.workspace.view.raster, x, y); }
     Colour slotAt(SlotKind kind, int x, int y) const {
-        return raster::at(editor.doc.slot(kind).image, x, y);
+        return raster::at(editor.workspace.doc.slot(kind).image, x, y);
     }
 
     // The work image's top-left corner as text: '.' for the background, '#' for `ink`, '?' else.

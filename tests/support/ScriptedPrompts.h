@@ -1,17 +1,18 @@
 #pragma once
 
-#include "import/ImportRequest.h"
-#include "platform/Prompts.h"
+#include "import/ImportPicker.h"
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
 #include "platform/SettingsStore.h"
 
 #include <QMap>
 #include <deque>
 #include <vector>
 
-// A Prompts double: records every message and returns prepared answers, in order. A message
+// The user as a script: records every message and returns prepared answers, in order. A message
 // without a prepared answer is answered Ok (or Cancel when it has no Ok button); a dialog
 // without one is cancelled.
-class ScriptedPrompts : public Prompts {
+class ScriptedPrompts : public Messages, public Dialogs, public ImportPicker {
 public:
     std::vector<Message> messages;
     std::deque<Answer> answers;

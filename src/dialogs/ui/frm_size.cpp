@@ -1,7 +1,7 @@
 #include "dialogs/ui/frm_size.h"
 
 #include "dialogs/SizeInput.h"
-#include "platform/Prompts.h"
+#include "platform/Messages.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frm_size::frm_size(QSize current, Prompts& prompts, QWidget* parent)
-    : QDialog(parent), prompts_(prompts),
+frm_size::frm_size(QSize current, Messages& messages, QWidget* parent)
+    : QDialog(parent), messages_(messages),
       txt_width(new QLineEdit(QString::number(current.width()))),
       txt_height(new QLineEdit(QString::number(current.height()))), chosen_(current) {
     setWindowTitle(QStringLiteral("Icon size"));
@@ -31,7 +31,7 @@ frm_size::frm_size(QSize current, Prompts& prompts, QWidget* parent)
 void frm_size::cmd_ok_Click() {
     const auto checked = checkCustomSize(txt_width->text(), txt_height->text());
     if (const auto* rejection = std::get_if<SizeRejection>(&checked)) {
-        prompts_.message(
+        messages_.message(
             {rejection->message, applicationTitle, MessageIcon::Warning, MessageButtons::Ok});
         return;
     }

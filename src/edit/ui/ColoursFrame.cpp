@@ -1,8 +1,8 @@
 #include "edit/ui/ColoursFrame.h"
 
 #include "editor/Editor.h"
-#include "model/Raster.h"
 #include "editor/ui/RasterWidget.h"
+#include "model/Raster.h"
 #include "tools/ui/ToolCursors.h"
 
 #include <QGroupBox>
@@ -29,11 +29,11 @@ QImage swatchImage(QSize size, Colour colour) {
 
 ColoursFrame::ColoursFrame(Editor& editor, QWidget* frame) : QWidget(frame), editor_(editor) {
     setGeometry(frame->rect());
-    leftColour_ = swatchImage(swatchSize, editor_.colours.left);
-    rightColour_ = swatchImage(swatchSize, editor_.colours.right);
-    transparentColour_ = swatchImage(swatchSize, editor_.doc.transparentColor);
-    leftMini_ = swatchImage(miniSwatchSize, editor_.colours.left);
-    rightMini_ = swatchImage(miniSwatchSize, editor_.colours.right);
+    leftColour_ = swatchImage(swatchSize, editor_.palette.colours.left);
+    rightColour_ = swatchImage(swatchSize, editor_.palette.colours.right);
+    transparentColour_ = swatchImage(swatchSize, editor_.workspace.doc.transparentColor);
+    leftMini_ = swatchImage(miniSwatchSize, editor_.palette.colours.left);
+    rightMini_ = swatchImage(miniSwatchSize, editor_.palette.colours.right);
 
     pages_ = new QStackedWidget(this);
     pages_->setGeometry(rect());
@@ -48,7 +48,10 @@ ColoursFrame::ColoursFrame(Editor& editor, QWidget* frame) : QWidget(frame), edi
             [this] { showPage(1 - pages_->currentIndex()); });
     showPage(0);
 
-    connect(&editor_, &Editor::coloursChanged, this, &ColoursFrame::syncFromEditor);
+    connect(&editor_, &Editor::changed, this, [this](const Changes& changes) {
+        if (changes.has(Change::Colours))
+            syncFromEditor();
+    });
 }
 
 RasterWidget* ColoursFrame::swatch(QWidget* parent, const QImage* image, const char* name,
@@ -79,7 +82,8 @@ QWidget* ColoursFrame::buildPalettePage() {
 
     auto* paletteLabel = new QLabel(QStringLiteral("16 colors Palette"), page);
     paletteLabel->setGeometry(8, 104, 185, 16);
-    pic16Color = swatch(page, &editor_.pic16Color, "pic16Color", QRect({8, 122}, QSize(128, 32)));
+    pic16Color =
+        swatch(page, &editor_.palette.pic16Color, "pic16Color", QRect({8, 122}, QSize(128, 32)));
 
     connect(PicMseColor, &RasterWidget::doubleClicked, &editor_, &Editor::PicMseColor_DblClick);
     connect(PicMseColorR, &RasterWidget::doubleClicked, &editor_, &Editor::PicMseColorR_DblClick);
@@ -99,7 +103,7 @@ QWidget* ColoursFrame::buildPalettePage() {
 QWidget* ColoursFrame::buildSpectrumPage() {
     auto* page = new QWidget;
     // The spectrum is taller than the frame's inside: it takes the caption's place while shown.
-    picBasic = swatch(page, &editor_.picBasic, "picBasic", QRect({4, 4}, QSize(173, 186)));
+    picBasic = swatch(page, &editor_.palette.picBasic, "picBasic", QRect({4, 4}, QSize(173, 186)));
     picBasic->setCursor(toolCursor(ToolCursor::picColorpicker));
     connect(picBasic, &RasterWidget::pressed, &editor_, &Editor::picBasic_MouseDown);
     connect(picBasic, &RasterWidget::moved, &editor_, &Editor::picBasic_MouseMove);
@@ -127,10 +131,10 @@ void ColoursFrame::showPage(int index) {
 }
 
 void ColoursFrame::syncFromEditor() {
-    leftColour_ = swatchImage(swatchSize, editor_.colours.left);
-    rightColour_ = swatchImage(swatchSize, editor_.colours.right);
-    leftMini_ = swatchImage(miniSwatchSize, editor_.colours.left);
-    rightMini_ = swatchImage(miniSwatchSize, editor_.colours.right);
+    leftColour_ = swatchImage(swatchSize, editor_.palette.colours.left);
+    rightColour_ = swatchImage(swatchSize, editor_.palette.colours.right);
+    leftMini_ = swatchImage(miniSwatchSize, editor_.palette.colours.left);
+    rightMini_ = swatchImage(miniSwatchSize, editor_.palette.colours.right);
     for (RasterWidget* widget : {PicMseColor, PicMseColorR, spectrumLeft_, spectrumRight_})
         widget->refresh();
 }

@@ -1,8 +1,8 @@
 #include "editor/ui/Form1.h"
 
+#include "edit/ui/ColoursFrame.h"
 #include "editor/Editor.h"
 #include "editor/ui/RasterWidget.h"
-#include "edit/ui/ColoursFrame.h"
 #include "import/ui/MDIForm1.h"
 #include "tools/ui/PointerStatus.h"
 #include "tools/ui/ToolsFrame.h"
@@ -27,10 +27,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (!editor_.workFrameColour || !workImage)
+        if (!editor_.workspace.workFrameColour || !workImage)
             return;
         QPainter painter(this);
-        painter.setPen(editor_.workFrameColour->toQColor());
+        painter.setPen(editor_.workspace.workFrameColour->toQColor());
         const QRect r = workImage->geometry();
         painter.drawRect(r.adjusted(-1, -1, 0, 0));
     }
@@ -65,7 +65,8 @@ Form1::Form1(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(edi
 
     picContainer = new RasterWidget(client_);
     picContainer->setObjectName(QStringLiteral("picContainer"));
-    picContainer->setRaster(&editor_.view.raster);
+    picContainer->setRaster(&editor_.workspace.view.raster);
+    picContainer->setOverlay([this](QPainter& painter) { paintOverlay(painter); });
 
     buildIconsFrame();
 
@@ -74,7 +75,7 @@ Form1::Form1(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(edi
 
     picReal = new RasterWidget(client_);
     picReal->setObjectName(QStringLiteral("picReal"));
-    picReal->setRaster(&editor_.doc.workImage);
+    picReal->setRaster(&editor_.workspace.doc.workImage);
     picReal->move(layout::workImage.topLeft());
     area->workImage = picReal;
 
@@ -94,12 +95,7 @@ Form1::Form1(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(edi
     new ColoursFrame(editor_, fra_colors);
     statusBar()->addWidget(new PointerStatus(editor_), 1);
 
-    connect(&editor_, &Editor::viewChanged, this, &Form1::showViewChange);
-    connect(&editor_, &Editor::documentChanged, this, &Form1::syncFromEditor);
-    connect(&editor_, &Editor::slotChanged, this, [this] {
-        for (RasterWidget* widget : {picReal16, picReal32, PicRealAny})
-            widget->refresh();
-    });
+    connect(&editor_, &Editor::changed, this, &Form1::showChanges);
     connect(&editor_, &Editor::closeSecondaryWindows, this, [this] {
         for (MDIForm1* importWindow : findChildren<MDIForm1*>())
             importWindow->close();
@@ -123,7 +119,7 @@ void Form1::buildIconsFrame() {
     const auto slotRaster = [this](SlotKind kind, QPoint at, const char* name) {
         auto* widget = new RasterWidget(fra_icons);
         widget->setObjectName(QString::fromLatin1(name));
-        widget->setRaster(&editor_.doc.slot(kind).image);
+        widget->setRaster(&editor_.workspace.doc.slot(kind).image);
         widget->move(at);
         return widget;
     };
@@ -143,7 +139,7 @@ void Form1::buildIconsFrame() {
     };
     opt32 = selector(SlotKind::Large, QStringLiteral("32x32"), 8, "opt32");
     opt16 = selector(SlotKind::Small, QStringLiteral("16x16"), 64, "opt16");
-    optAny = selector(SlotKind::Custom, editor_.doc.customCaption(), 120, "optAny");
+    optAny = selector(SlotKind::Custom, editor_.workspace.doc.customCaption(), 120, "optAny");
     optAny->setGeometry(120, 96, 76, 20);
     optAny->setToolTip(QStringLiteral("Double click to change the size"));
     optAny->installEventFilter(this);
@@ -174,9 +170,25 @@ void Form1::startUp(const QString& rawCommandLine) {
     syncFromEditor();
 }
 
+void Form1::showChanges(const Changes& changes) {
+    if (changes.flags & (ChangeFlags(Change::Selectors) | Change::Labels | Change::Layout)) {
+        syncFromEditor();
+        return;
+    }
+    if (changes.has(Change::Pixels))
+        showViewChange(changes.viewRect);
+    if (changes.has(Change::Overlay))
+        picContainer->update();
+    if (changes.has(Change::Slots)) {
+        picReal->refresh();
+        for (RasterWidget* widget : {picReal16, picReal32, PicRealAny})
+            widget->refresh();
+    }
+}
+
 void Form1::syncFromEditor() {
-    const ModeRule enabled = editor_.enabledSelectors();
-    const SlotKind selected = editor_.selectors.selected;
+    const ModeRule enabled = editor_.workspace.enabledSelectors();
+    const SlotKind selected = editor_.workspace.selectors.selected;
     {
         const QSignalBlocker blocks[] = {QSignalBlocker(opt16), QSignalBlocker(opt32),
                                          QSignalBlocker(optAny), QSignalBlocker(cbo_mode)};
@@ -186,21 +198,34 @@ void Form1::syncFromEditor() {
         opt16->setChecked(selected == SlotKind::Small);
         opt32->setChecked(selected == SlotKind::Large);
         optAny->setChecked(selected == SlotKind::Custom);
-        if (editor_.doc.iconMode >= 1 && editor_.doc.iconMode <= 4)
-            cbo_mode->setCurrentIndex(editor_.doc.iconMode - 1);
+        cbo_mode->setCurrentIndex(iconmode::listIndex(editor_.workspace.doc.iconMode));
     }
-    optAny->setText(editor_.doc.customCaption());
-    lblPath->setText(editor_.doc.pathLabel);
-    lblNumImg->setText(editor_.doc.imageCountLabel);
+    optAny->setText(editor_.workspace.doc.customCaption());
+    lblPath->setText(editor_.workspace.doc.pathLabel);
+    lblNumImg->setText(editor_.workspace.doc.imageCountLabel);
 
-    const WindowLayout& l = editor_.windowLayout;
+    const WindowLayout& l = editor_.workspace.windowLayout;
     fra_icons->move(l.icons.topLeft());
     fra_colors->move(l.colors.topLeft());
     Toolbar1->resize(client_->width(), layout::toolbarHeight);
-    picContainer->move(editor_.view.position);
+    picContainer->move(editor_.workspace.view.position);
     for (RasterWidget* widget : {picContainer, picReal, picReal16, picReal32, PicRealAny})
         widget->refresh();
     client_->update();
+}
+
+void Form1::paintOverlay(QPainter& painter) const {
+    const Overlay& overlay = editor_.pointer.overlay;
+    const ViewMapping mapping = editor_.workspace.mapping();
+    for (const QPoint& cell : overlay.previewCells)
+        painter.fillRect(mapping.viewRect(cell), overlay.previewColour.toQColor());
+    if (overlay.shRect) {
+        QPen pen(Qt::black, 1, Qt::DashLine);
+        pen.setDashOffset(overlay.marchPhase);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(overlay.shRect->adjusted(0, 0, -1, -1));
+    }
 }
 
 void Form1::showViewChange(const QRect& rect) {

@@ -4,10 +4,12 @@
 #include <QMainWindow>
 
 class Editor;
+struct Changes;
 class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPainter;
 class QRadioButton;
 class QToolBar;
 class RasterWidget;
@@ -32,6 +34,8 @@ private:
     void buildIconsFrame();
     void buildToolbar();
     void showViewChange(const QRect& rect);
+    void showChanges(const Changes& changes);
+    void paintOverlay(QPainter& painter) const;
 
     Editor& editor_;
     QWidget* client_;

@@ -51,6 +51,8 @@ void RasterWidget::paintEvent(QPaintEvent* event) {
     painter.fillRect(dirty, palette().window());
     if (raster_)
         painter.drawImage(dirty, *raster_, dirty);
+    if (overlay_)
+        overlay_(painter);
 }
 
 void RasterWidget::mousePressEvent(QMouseEvent* event) {

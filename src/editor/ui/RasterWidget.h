@@ -2,6 +2,9 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
+
+class QPainter;
 
 // A picture box: shows a raster of the editor at actual size and reports pointer events with
 // the button as 1 (left), 2 (right) or 4 (middle), and, for moves, the sum of the held buttons.
@@ -14,6 +17,8 @@ public:
     void setRaster(const QImage* raster);
     // Repaints the given raster rectangle, or all of it; resizes to the raster when it changed.
     void refresh(const QRect& rect = {});
+    // Drawn after the raster on every repaint; it never changes the raster's pixels.
+    void setOverlay(std::function<void(QPainter&)> overlay) { overlay_ = std::move(overlay); }
 
 signals:
     void pressed(int button, int shift, int x, int y);
@@ -30,4 +35,5 @@ protected:
 
 private:
     const QImage* raster_ = nullptr;
+    std::function<void(QPainter&)> overlay_;
 };

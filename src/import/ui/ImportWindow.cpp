@@ -3,7 +3,9 @@
 #include "import/ImportSession.h"
 #include "import/ui/MDIForm1.h"
 #include "model/AppError.h"
-#include "platform/Prompts.h"
+#include "platform/Messages.h"
+
+#include <QMainWindow>
 
 #include <QEventLoop>
 #include <QPointer>
@@ -13,13 +15,13 @@
 namespace {
 
 // The window for the request, or the error that kept it from opening.
-std::variant<MDIForm1*, AppError> openWindow(const ImportRequest& request, Prompts& prompts,
+std::variant<MDIForm1*, AppError> openWindow(const ImportRequest& request, Messages& messages,
                                              QWidget* parent) {
     // picInner is a widget at the picture's size, and widgets have a largest size.
     if (request.picture.width() > QWIDGETSIZE_MAX || request.picture.height() > QWIDGETSIZE_MAX)
         return errors::make(errors::outOfMemory);
     try {
-        std::variant<ImportSession, AppError> opened = ImportSession::open(request, prompts);
+        std::variant<ImportSession, AppError> opened = ImportSession::open(request, messages);
         if (AppError* error = std::get_if<AppError>(&opened))
             return *error;
         return new MDIForm1(std::move(std::get<ImportSession>(opened)), parent);
@@ -30,11 +32,11 @@ std::variant<MDIForm1*, AppError> openWindow(const ImportRequest& request, Promp
 
 } // namespace
 
-std::optional<ImportResult> runImportWindow(const ImportRequest& request, Prompts& prompts,
+std::optional<ImportResult> runImportWindow(const ImportRequest& request, Messages& messages,
                                             QWidget* parent) {
-    std::variant<MDIForm1*, AppError> opened = openWindow(request, prompts, parent);
+    std::variant<MDIForm1*, AppError> opened = openWindow(request, messages, parent);
     if (const AppError* error = std::get_if<AppError>(&opened)) {
-        prompts.inform(error->message(), MessageIcon::Critical);
+        messages.inform(error->message(), MessageIcon::Critical);
         return std::nullopt;
     }
     QPointer<MDIForm1> window = std::get<MDIForm1*>(opened);
@@ -50,5 +52,22 @@ std::optional<ImportResult> runImportWindow(const ImportRequest& request, Prompt
         return std::nullopt;
     std::optional<ImportResult> result = window->session().result();
     delete window.data();
+    return result;
+}
+
+std::optional<ImportResult> ImportWindowPicker::importArea(const ImportRequest& request) {
+    // The main window keeps painting while the import window is open, but its controls take no
+    // input: a second import or a slot switch would pull the result out from under the first.
+    auto* mainWindow = qobject_cast<QMainWindow*>(mainWindow_);
+    QWidget* controls = mainWindow ? mainWindow->centralWidget() : nullptr;
+    if (controls) {
+        controls->setEnabled(false);
+        mainWindow->setCursor(Qt::BusyCursor);
+    }
+    std::optional<ImportResult> result = runImportWindow(request, messages_, mainWindow_);
+    if (controls) {
+        mainWindow->unsetCursor();
+        controls->setEnabled(true);
+    }
     return result;
 }

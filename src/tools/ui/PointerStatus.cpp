@@ -17,10 +17,13 @@ PointerStatus::PointerStatus(Editor& editor, QWidget* parent) : QWidget(parent),
     row->addWidget(lblMsePos);
     row->addWidget(lblRGB);
     row->addStretch();
-    connect(&editor_, &Editor::statusChanged, this, &PointerStatus::syncFromEditor);
+    connect(&editor_, &Editor::changed, this, [this](const Changes& changes) {
+        if (changes.has(Change::Status))
+            syncFromEditor();
+    });
 }
 
 void PointerStatus::syncFromEditor() {
-    lblMsePos->setText(editor_.lblMsePos);
-    lblRGB->setText(editor_.colours.lblRGB);
+    lblMsePos->setText(editor_.pointer.lblMsePos);
+    lblRGB->setText(editor_.palette.colours.lblRGB);
 }

@@ -78,9 +78,12 @@ ToolsFrame::ToolsFrame(Editor& editor, QWidget* view, QWidget* frame)
     connect(undoAction_, &QAction::triggered, &editor_, &Editor::undo);
     connect(redoAction_, &QAction::triggered, &editor_, &Editor::redo);
 
-    connect(&editor_, &Editor::toolsChanged, this, &ToolsFrame::syncFromEditor);
-    connect(&editor_, &Editor::viewFocusRequested, view_,
-            [this] { view_->setFocus(Qt::OtherFocusReason); });
+    connect(&editor_, &Editor::changed, this, [this](const Changes& changes) {
+        if (changes.has(Change::Tools))
+            syncFromEditor();
+        if (changes.has(Change::Focus))
+            view_->setFocus(Qt::OtherFocusReason);
+    });
     syncFromEditor();
 }
 
@@ -98,7 +101,7 @@ QToolButton* ToolsFrame::makeButton(const QString& name, const QString& toolTip,
 }
 
 void ToolsFrame::syncFromEditor() {
-    const ToolButtonFaces& faces = editor_.toolButtons;
+    const ToolButtonFaces& faces = editor_.pointer.toolButtons;
     for (int i = 0; i < toolButtonCount; ++i) {
         QToolButton* button = buttons_[std::size_t(i)];
         QPalette palette = this->palette();
@@ -109,9 +112,9 @@ void ToolsFrame::syncFromEditor() {
     shSel->setVisible(faces.white.has_value());
     shSel->move(twips(faces.shSelTwips.x()), twips(faces.shSelTwips.y()));
 
-    cmdUndo->setEnabled(editor_.history.undoEnabled);
-    cmdRedo->setEnabled(editor_.history.redoEnabled);
-    undoAction_->setEnabled(editor_.history.undoEnabled);
-    redoAction_->setEnabled(editor_.history.redoEnabled);
-    view_->setCursor(toolCursor(editor_.viewCursor));
+    cmdUndo->setEnabled(editor_.workspace.history.undoEnabled);
+    cmdRedo->setEnabled(editor_.workspace.history.redoEnabled);
+    undoAction_->setEnabled(editor_.workspace.history.undoEnabled);
+    redoAction_->setEnabled(editor_.workspace.history.redoEnabled);
+    view_->setCursor(toolCursor(editor_.pointer.viewCursor));
 }

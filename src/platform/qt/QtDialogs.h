@@ -1,21 +1,22 @@
 #pragma once
 
-#include "platform/Prompts.h"
+#include "platform/Dialogs.h"
 
+class Messages;
 class QWidget;
 
-// The desktop's message boxes and dialogs, parented to the main window.
-class QtPrompts final : public Prompts {
+// The desktop's file and colour dialogs and the size dialog, parented to the main window.
+class QtDialogs final : public Dialogs {
 public:
+    explicit QtDialogs(Messages& messages) : messages_(messages) {}
     void setParent(QWidget* parent) { parent_ = parent; }
 
-    Answer message(const Message& message) override;
     std::optional<FileChoice> openFile(const FileDialogRequest& request) override;
     std::optional<FileChoice> saveFile(const FileDialogRequest& request) override;
     std::optional<Colour> chooseColour(Colour preset) override;
     std::optional<QSize> customSize(QSize current) override;
-    std::optional<ImportResult> importArea(const ImportRequest& request) override;
 
 private:
+    Messages& messages_;
     QWidget* parent_ = nullptr;
 };

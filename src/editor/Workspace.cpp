@@ -1,0 +1,127 @@
+#include "editor/Workspace.h"
+
+#include "model/Raster.h"
+
+namespace {
+constexpr ChangeFlags everythingShown = ChangeFlags(Change::Selectors) | Change::Labels |
+                                        Change::Layout | Change::Slots | Change::Tools;
+} // namespace
+
+Workspace::Workspace(ChangeLog& log, Colour windowBackground) : log_(log) {
+    doc.transparentColor = windowBackground;
+    doc.backgroundColor = windowBackground;
+    for (SlotKind kind : {SlotKind::Small, SlotKind::Large, SlotKind::Custom})
+        doc.slot(kind).image = raster::filled(doc.slotSize(kind), windowBackground);
+    doc.workImage = raster::filled({32, 32}, windowBackground);
+    view.background = windowBackground;
+    view.position = layout::designView.topLeft();
+    view.raster = raster::filled(layout::designView.size(), windowBackground);
+}
+
+void Workspace::PaintDown() {
+    ++paintDownCount;
+    const std::optional<Colour> frame = view.paint(doc.workImage, mapping());
+    if (frame)
+        workFrameColour = frame;
+    log_.addPixels(view.raster.rect());
+    copyWorkImageToSlot();
+}
+
+void Workspace::showCells(const QRect& cells) {
+    log_.addPixels(view.paintCells(doc.workImage, mapping(), cells));
+}
+
+void Workspace::commit(const QRect&) {
+    recordState();
+    copyWorkImageToSlot();
+}
+
+void Workspace::recordState() {
+    // The work image has no separate drawing surface: what was drawn is already committed.
+    history.recordState(doc.workImage);
+    log_.add(Change::Tools);
+}
+
+void Workspace::restartHistory() {
+    history.clearHistory();
+    recordState();
+}
+
+void Workspace::copyWorkImageToSlot() {
+    ImageSlot& slot = doc.slot(selectors.selected);
+    slot.image = doc.workImage.copy();
+    slot.hasPicture = true;
+    log_.add(Change::Slots);
+}
+
+void Workspace::undo() {
+    showHistoryStep(history.undo());
+}
+
+void Workspace::redo() {
+    showHistoryStep(history.redo());
+}
+
+void Workspace::showHistoryStep(const std::optional<QImage>& image) {
+    if (image) {
+        doc.workImage = *image;
+        PaintDown();
+    }
+    log_.add(ChangeFlags(Change::Tools) | Change::Focus);
+}
+
+void Workspace::refit(QSize image) {
+    const Fit fitted = fit(image, windowLayout.availableArea());
+    doc.cellSize = fitted.cellSize;
+    view.resize(fitted.viewSize);
+}
+
+void Workspace::windowResized(QSize client) {
+    windowLayout.arrange(client);
+    view.position.setX(WindowLayout::viewLeft());
+    refit(doc.slotSize(selectors.selected));
+    PaintDown();
+    log_.add(everythingShown);
+}
+
+void Workspace::chooseMode(int listIndex) {
+    if (const std::optional<IconMode> mode = iconmode::fromListIndex(listIndex))
+        setMode(*mode);
+}
+
+void Workspace::setMode(IconMode mode) {
+    doc.iconMode = mode;
+    selectSlot(enabledSelectors().selected);
+    log_.add(everythingShown);
+}
+
+void Workspace::selectSlot(SlotKind kind) {
+    if (selectors.selected == kind)
+        return;
+    reselectSlot(kind);
+}
+
+void Workspace::reselectSlot(SlotKind kind) {
+    selectors.selected = kind;
+    ImageSlot& target = doc.slot(kind);
+    if (kind == SlotKind::Custom)
+        target.image = raster::resizedBox(target.image, doc.customSize(), doc.transparentColor);
+    doc.workImage = target.image.copy();
+    refit(doc.workImage.size());
+    restartHistory();
+
+    if (kind == SlotKind::Custom)
+        view.removePicture();
+    view.clearDrawing();
+    PaintDown();
+    view.storePicture();
+    if (afterSlotSwitch)
+        afterSlotSwitch();
+    log_.add(everythingShown);
+}
+
+void Workspace::setCustomSize(QSize size) {
+    doc.customWidth = size.width();
+    doc.customHeight = size.height();
+    log_.add(Change::Labels);
+}

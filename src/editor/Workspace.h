@@ -1,0 +1,64 @@
+#pragma once
+
+#include "edit/History.h"
+#include "editor/Changes.h"
+#include "editor/ExpandedView.h"
+#include "editor/Layout.h"
+#include "model/IconDocument.h"
+#include "model/ViewMapping.h"
+
+#include <QRect>
+#include <functional>
+#include <optional>
+
+// The document and how it is shown: the slots, the work image, the expanded view and the window
+// layout, the selected slot, the history, and the one commit step every edit ends with.
+class Workspace {
+public:
+    Workspace(ChangeLog& log, Colour windowBackground);
+
+    IconDocument doc;
+    ExpandedView view;
+    WindowLayout windowLayout;
+    ModCollections history;
+    // Selectors opt16, opt32, optAny: the one selected. Which are enabled follows iconMode.
+    struct Selectors {
+        SlotKind selected = SlotKind::Large;
+    } selectors;
+    // The frame drawn on the window around picReal by the last repaint with a grid.
+    std::optional<Colour> workFrameColour;
+    // Runs after every slot switch: the area tool re-arms itself there.
+    std::function<void()> afterSlotSwitch;
+    int paintDownCount = 0; // how often the whole view was repainted
+
+    ViewMapping mapping() const { return {doc.cellSize, doc.workImage.size()}; }
+    ModeRule enabledSelectors() const { return iconmode::rule(doc.iconMode); }
+
+    // The whole view repainted from the work image, and the work image copied into the slot.
+    void PaintDown();
+    // The view repainted for a block of cells that a tool changed in the work image.
+    void showCells(const QRect& cells);
+    // The end of every edit: the work image becomes a history state and the slot's picture.
+    // `changedCells` is the block the edit changed, or empty when it does not know.
+    void commit(const QRect& changedCells = {});
+    void recordState();
+    void restartHistory();
+    void copyWorkImageToSlot();
+    void undo();
+    void redo();
+
+    void windowResized(QSize client);
+    void chooseMode(int listIndex);
+    void setMode(IconMode mode);
+    // A selector becomes selected; nothing happens if it already is.
+    void selectSlot(SlotKind kind);
+    // The switch runs even for the current slot.
+    void reselectSlot(SlotKind kind);
+    void setCustomSize(QSize size);
+
+private:
+    void refit(QSize image);
+    void showHistoryStep(const std::optional<QImage>& image);
+
+    ChangeLog& log_;
+};

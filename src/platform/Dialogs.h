@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/Colour.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The modal dialogs the logic opens: files, colours and the custom size. Each returns
+// std::nullopt when the user cancels.
+
+struct FileDialogRequest {
+    QString title;
+    QStringList filters;   // "Description|*.a;*.b", as in "Icons (*.ico;*.cur)|*.ico;*.cur"
+    int filterIndex = 0;   // 0-based: the filter selected when the dialog opens
+    QString initialFolder; // empty: the dialog's own choice
+    QString defaultSuffix; // save dialogs: appended when the user types none
+};
+
+struct FileChoice {
+    QString path;
+    int filterIndex = 0; // 0-based: the filter that was selected when the user accepted
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    virtual std::optional<FileChoice> openFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<FileChoice> saveFile(const FileDialogRequest& request) = 0;
+    // The colour dialog, fully expanded and preset to `preset`.
+    virtual std::optional<Colour> chooseColour(Colour preset) = 0;
+    // The size dialog frm_size, opened with the current custom size; nullopt when closed
+    // without OK.
+    virtual std::optional<QSize> customSize(QSize current) = 0;
+};
