@@ -212,7 +212,8 @@ private slots:
         QCOMPARE(f.slotAt(SlotKind::Large, 9, 9), red);
         QCOMPARE(f.slotAt(SlotKind::Large, 10, 9), EditorHarness::defaultBackground);
         QCOMPARE(f.slotAt(SlotKind::Small, 0, 0), EditorHarness::defaultBackground);
-        QCOMPARE(f.editor.workspace.doc.pathLabel, file);
+        // An import is an edit of the icon: the label keeps naming the icon.
+        QCOMPARE(f.editor.workspace.doc.pathLabel, QStringLiteral("Untitled"));
     }
 
     void openPictureFillsAllSlots() {
