@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QMainWindow>
 
 class Editor;
@@ -36,6 +37,9 @@ private:
     void showViewChange(const QRect& rect);
     void showChanges(const Changes& changes);
     void paintOverlay(QPainter& painter) const;
+    // Form1Layout.cpp: picReal below the controls, the Custom preview inside its room.
+    void placeScratchRasters();
+    void refreshCustomPreview();
 
     Editor& editor_;
     QWidget* client_;
@@ -56,4 +60,5 @@ private:
     QLabel* lblNumImg;
     QHash<QString, QAction*> menuEntries_;
     bool quitting_ = false; // "EXIT" has run the exit sequence already
+    QImage customPreview_;  // what PicRealAny shows: the Custom image, scaled down if need be
 };
