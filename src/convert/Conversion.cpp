@@ -83,18 +83,6 @@ QString slotName(SlotKind kind) {
     return QStringLiteral("custom-size");
 }
 
-bool hasPicture(const icowriter::IconImages& images, SlotKind kind) {
-    switch (kind) {
-    case SlotKind::Small:
-        return images.smallHasPicture;
-    case SlotKind::Large:
-        return images.largeHasPicture;
-    case SlotKind::Custom:
-        break;
-    }
-    return images.customHasPicture;
-}
-
 } // namespace
 
 QSize customSizeFor(QSize picture) {
@@ -146,7 +134,7 @@ int convertFile(const ConversionOptions& options, QTextStream& err) {
         iconMode = *options.iconMode;
         // Writing a blank image for one the icon does not have would pass off nothing as a copy.
         for (SlotKind kind : icowriter::savedSlots(images, iconMode))
-            if (!hasPicture(images, kind))
+            if (!images.hasPicture(kind))
                 return fail(
                     QStringLiteral("the icon has no %1 image to write").arg(slotName(kind)));
     }

@@ -78,18 +78,6 @@ bool sideInRange(int side) {
     return side >= 1 && side <= 256;
 }
 
-const QImage& imageOf(const IconImages& images, SlotKind kind) {
-    switch (kind) {
-    case SlotKind::Small:
-        return images.small;
-    case SlotKind::Large:
-        return images.large;
-    case SlotKind::Custom:
-        break;
-    }
-    return images.custom;
-}
-
 } // namespace
 
 IconImages IconImages::fromDocument(const IconDocument& doc, SlotKind selected) {
@@ -100,6 +88,30 @@ IconImages IconImages::fromDocument(const IconDocument& doc, SlotKind selected) 
             doc.slot(SlotKind::Large).hasPicture,
             doc.slot(SlotKind::Custom).hasPicture,
             selected};
+}
+
+const QImage& IconImages::image(SlotKind kind) const {
+    switch (kind) {
+    case SlotKind::Small:
+        return small;
+    case SlotKind::Large:
+        return large;
+    case SlotKind::Custom:
+        break;
+    }
+    return custom;
+}
+
+bool IconImages::hasPicture(SlotKind kind) const {
+    switch (kind) {
+    case SlotKind::Small:
+        return smallHasPicture;
+    case SlotKind::Large:
+        return largeHasPicture;
+    case SlotKind::Custom:
+        break;
+    }
+    return customHasPicture;
 }
 
 std::vector<SlotKind> savedSlots(const IconImages& images, IconMode iconMode) {
@@ -114,12 +126,9 @@ std::vector<SlotKind> savedSlots(const IconImages& images, IconMode iconMode) {
         return {SlotKind::Custom};
     case IconMode::AllSizes: {
         std::vector<SlotKind> kinds;
-        if (images.largeHasPicture)
-            kinds.push_back(SlotKind::Large);
-        if (images.smallHasPicture)
-            kinds.push_back(SlotKind::Small);
-        if (images.customHasPicture)
-            kinds.push_back(SlotKind::Custom);
+        for (SlotKind kind : {SlotKind::Large, SlotKind::Small, SlotKind::Custom})
+            if (images.hasPicture(kind))
+                kinds.push_back(kind);
         if (kinds.empty())
             kinds.push_back(images.selected);
         return kinds;
@@ -165,7 +174,7 @@ QByteArray WriteIconAll(const std::vector<SavedImage>& images) {
 std::optional<AppError> checkIconImages(const IconImages& images, IconMode iconMode,
                                         int customBits) {
     const auto fits = [&](SlotKind kind) {
-        const QImage& image = imageOf(images, kind);
+        const QImage& image = images.image(kind);
         if (kind != SlotKind::Custom)
             return image.size() ==
                    QSize(kind == SlotKind::Small ? 16 : 32, kind == SlotKind::Small ? 16 : 32);
@@ -195,7 +204,7 @@ QByteArray encodeIcon(const IconImages& images, IconMode iconMode, Colour transp
     case IconMode::AllSizes: {
         std::vector<SavedImage> saved;
         for (SlotKind kind : savedSlots(images, iconMode))
-            saved.push_back({prepareImage(imageOf(images, kind), transparent),
+            saved.push_back({prepareImage(images.image(kind), transparent),
                              kind == SlotKind::Custom ? customBits : 24});
         return WriteIconAll(saved);
     }

@@ -26,6 +26,8 @@ struct IconImages {
     SlotKind selected = SlotKind::Custom;
 
     static IconImages fromDocument(const IconDocument& doc, SlotKind selected = SlotKind::Custom);
+    const QImage& image(SlotKind kind) const;
+    bool hasPicture(SlotKind kind) const;
 };
 
 // The slots that `iconMode` saves, in file order: Large before Small, Custom last. Empty for a
