@@ -97,6 +97,8 @@ std::variant<QImage, AppError> loadPicture(const QString& path, Colour backgroun
     if (!info.exists())
         return errors::make(info.absoluteDir().exists() ? errors::fileNotFound
                                                         : errors::pathNotFound);
+    if (info.isDir())
+        return errors::isDirectory();
     const QString suffix = info.suffix().toLower();
     if (suffix == QLatin1String("cur") || suffix == QLatin1String("ico"))
         return loadIconPicture(path, background);
