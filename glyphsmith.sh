@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
           libgl-dev libfreeimage-dev libwmf-dev libbenchmark-dev fonts-dejavu-core clang-format
-          desktop-file-utils poppler-utils)
+          desktop-file-utils poppler-utils icoutils python3-pil imagemagick)
 
 install_missing() {
     local missing=()

@@ -1,4 +1,4 @@
-#include "convert/Conversion.h"
+#include "convert/CommandLine.h"
 #include "dialogs/ui/ApplicationIcon.h"
 #include "editor/Editor.h"
 #include "editor/StartUp.h"
@@ -71,7 +71,7 @@ int runHeadless(int argc, char** argv) {
     arguments.removeFirst();
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return runConversion(arguments, out, err);
+    return runCommandLine(arguments, out, err);
 }
 } // namespace
 
@@ -79,5 +79,5 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    return isConversionRequest(arguments) ? runHeadless(argc, argv) : runEditor(argc, argv);
+    return isCommandLineRequest(arguments) ? runHeadless(argc, argv) : runEditor(argc, argv);
 }

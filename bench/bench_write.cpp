@@ -98,6 +98,36 @@ void BM_EncodeOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeOnly)->Unit(benchmark::kMillisecond);
 
+// "All sizes" with the largest Custom image: one file of three images should cost no more than
+// the two files ("MultiImage" and "Any size!") that held the same images before.
+const icowriter::IconImages& allSizes() {
+    static const icowriter::IconImages icon{sample(16), sample(32), sample(maxCustomSide)};
+    return icon;
+}
+
+void BM_EncodeAllSizes(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int i = 0; i < iconsPerRun; ++i)
+            benchmark::DoNotOptimize(
+                icowriter::encodeIcon(allSizes(), IconMode::AllSizes, background, 32));
+    }
+    state.SetItemsProcessed(state.iterations() * iconsPerRun);
+}
+BENCHMARK(BM_EncodeAllSizes)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeMultiThenAny(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int i = 0; i < iconsPerRun; ++i) {
+            benchmark::DoNotOptimize(
+                icowriter::encodeIcon(allSizes(), IconMode::Multi, background, 24));
+            benchmark::DoNotOptimize(
+                icowriter::encodeIcon(allSizes(), IconMode::AnySize, background, 32));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * iconsPerRun);
+}
+BENCHMARK(BM_EncodeMultiThenAny)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -51,3 +51,6 @@ foreach(side ${app_icon_sizes})
             RENAME glyphsmith.png)
 endforeach()
 install(FILES ${PROJECT_BINARY_DIR}/glyphsmith.ico DESTINATION ${CMAKE_INSTALL_DATADIR}/glyphsmith)
+
+# The editor is never built without its guide and icon: Help looks for help.pdf beside it.
+add_dependencies(glyphsmith glyphsmith_guide glyphsmith_ico)

@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QScopeGuard>
 
 namespace {
@@ -26,13 +25,6 @@ const QString imageFilter = QStringLiteral("Images (*.bmp;*.jpg;*gif;*wmf)|*.bmp
 const QString pngFilter = QStringLiteral("PNG (*.png)|*.png");
 const QString allFilesFilter = QStringLiteral("All files (*)|*");
 const QString saveFilter = QStringLiteral("Icons (*.ico)|*.ico");
-const QString exportPngFilter = QStringLiteral("PNG (*.png)|*.png");
-const QString exportBmpFilter = QStringLiteral("BMP (*.bmp)|*.bmp");
-
-// The picture at the top-left of a `size` raster of the background colour.
-QImage placedTopLeft(const QImage& picture, QSize size, Colour background) {
-    return raster::resizedBox(raster::asRgb32(picture), size, background);
-}
 } // namespace
 
 void FileCommands::toolbarButtonClick(const QString& key) {
@@ -148,6 +140,10 @@ void FileCommands::newIcon() {
 }
 
 void FileCommands::openFile(int mode) {
+    if (mode == 1) {
+        importFile();
+        return;
+    }
     if (!savePrompt())
         return;
     workspace_.history.clearHistory();
@@ -161,6 +157,7 @@ void FileCommands::openFile(int mode) {
         const std::optional<QString> chosen = askOpenPath(mode, filterIndex);
         if (!chosen) {
             workspace_.recordState(); // the history restarts with the image as it is
+            pointer_.cmdPaint_Click();
             return;
         }
         path = *chosen;
@@ -169,6 +166,7 @@ void FileCommands::openFile(int mode) {
     const bool opened = isIconFile(path) ? openIconFile(path) : openPicture(path, mode);
     if (!opened) {
         workspace_.recordState();
+        pointer_.cmdPaint_Click();
         return;
     }
     rememberOpenFolder(path, filterIndex);
@@ -179,6 +177,7 @@ void FileCommands::openFile(int mode) {
     workspace_.restartHistory();
     workspace_.doc.modified = false;
     log_.add(ChangeFlags(Change::Labels) | Change::Slots);
+    showLoadWarning();
 }
 
 std::optional<QString> FileCommands::askOpenPath(int mode, int& filterIndex) {
@@ -222,7 +221,10 @@ bool FileCommands::openIconFile(const QString& path) {
         return false;
     }
     const IconFileContents& contents = std::get<IconFileContents>(read);
+    if (!contents.largePicture.isNull() && !openLargeIcon(contents))
+        return false;
 
+    loadWarning_ = unreadImagesWarning(contents);
     workspace_.doc.imageCountLabel = QStringLiteral("# Images: %1").arg(contents.declaredCount);
     if (contents.declaredCount > 3)
         services_.messages.message(
@@ -230,6 +232,8 @@ bool FileCommands::openIconFile(const QString& path) {
                             "32x32, any x any) will be loaded!")
                  .arg(contents.declaredCount),
              applicationTitle, MessageIcon::Warning, MessageButtons::Ok});
+    if (!contents.largePicture.isNull())
+        return true;
 
     const auto place = [this](SlotKind kind, const QImage& image) {
         ImageSlot& slot = workspace_.doc.slot(kind);
@@ -257,25 +261,15 @@ bool FileCommands::openPicture(const QString& path, int mode) {
         return false;
     }
     const QImage& picture = std::get<QImage>(loaded);
-    const QSize slotSize = workspace_.doc.slotSize(workspace_.selectors.selected);
-
-    QImage work;
-    if (picture.width() > slotSize.width() || picture.height() > slotSize.height()) {
-        ImportRequest request{picture, slotSize, workspace_.doc.transparentColor,
-                              workspace_.doc.backgroundColor, false};
-        importWaiting_ = true;
-        const std::optional<ImportResult> result = services_.importer.importArea(request);
-        importWaiting_ = false;
-        // Closing the import window without importing leaves the icon as it was.
-        if (!result)
-            return false;
-        work = placedTopLeft(result->work, slotSize, workspace_.doc.transparentColor);
-    } else {
-        work = placedTopLeft(picture, slotSize, workspace_.doc.transparentColor);
-    }
+    const std::optional<QImage> work =
+        fitToSlot(picture, workspace_.doc.slotSize(workspace_.selectors.selected));
+    // Closing the import window without importing leaves the icon as it was.
+    if (!work)
+        return false;
     workspace_.view.removePicture();
-    workspace_.doc.workImage = work;
-    fillSlots(work, mode);
+    workspace_.doc.workImage = *work;
+    workspace_.doc.imageCountLabel.clear();
+    fillSlots(*work, mode);
     workspace_.PaintDown();
     if (mode == 0)
         workspace_.doc.filePath.clear(); // a picture is not an icon file: Save asks where to write
@@ -323,6 +317,7 @@ std::optional<QString> FileCommands::askSavePath() {
     request.title = QStringLiteral("Save as...");
     request.filters = {saveFilter};
     request.defaultSuffix = QStringLiteral("ico");
+    request.suggestedName = suggestedName(QStringLiteral(".ico"));
     if (!workspace_.doc.filePath.isEmpty())
         request.initialFolder = QFileInfo(workspace_.doc.filePath).absolutePath();
     const std::optional<FileChoice> choice = services_.dialogs.saveFile(request);
@@ -332,40 +327,12 @@ std::optional<QString> FileCommands::askSavePath() {
 }
 
 bool FileCommands::Create24BitIcon(int mytype, const QString& path) {
-    const std::optional<AppError> error =
-        icowriter::writeIconFile(path, icowriter::IconImages::fromDocument(workspace_.doc),
-                                 workspace_.doc.iconMode, workspace_.doc.transparentColor, mytype);
+    const std::optional<AppError> error = icowriter::writeIconFile(
+        path, icowriter::IconImages::fromDocument(workspace_.doc, workspace_.selectors.selected),
+        workspace_.doc.iconMode, workspace_.doc.transparentColor, mytype);
     if (error) {
         services_.messages.inform(icowriter::writeFailureMessage(*error));
         return false;
     }
     return true;
-}
-
-void FileCommands::exportImage() {
-    FileDialogRequest request;
-    request.title = QStringLiteral("Export as...");
-    request.filters = {exportPngFilter, exportBmpFilter};
-    request.defaultSuffix = QStringLiteral("png");
-    if (!workspace_.doc.filePath.isEmpty())
-        request.initialFolder = QFileInfo(workspace_.doc.filePath).absolutePath();
-    const std::optional<FileChoice> choice = services_.dialogs.saveFile(request);
-    if (!choice)
-        return;
-    const bool asBmp = choice->filterIndex == 1;
-    QImage picture = workspace_.doc.workImage.copy();
-    if (!asBmp) {
-        // Transparent pixels become alpha 0 in a PNG.
-        picture = picture.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = workspace_.doc.transparentColor.toQRgb();
-        for (int y = 0; y < picture.height(); ++y) {
-            QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            for (int x = 0; x < picture.width(); ++x)
-                if (line[x] == key)
-                    line[x] = 0;
-        }
-    }
-    QImageWriter writer(choice->path, asBmp ? "bmp" : "png");
-    if (!writer.write(picture))
-        services_.messages.inform(AppError{errors::pathFileAccess, writer.errorString()}.message());
 }

@@ -10,6 +10,7 @@
 
 struct AppError;
 class ClipboardCommands;
+struct IconFileContents;
 class PointerTools;
 class Workspace;
 
@@ -56,6 +57,17 @@ private:
     void showError(const AppError& error);
     void paste();
     void fillSlots(const QImage& picture, int mode);
+    // "Import from image...": a picture into the current slot, as one edit of the icon.
+    void importFile();
+    // An icon none of whose images fits a slot: its largest image into the current slot.
+    bool openLargeIcon(const IconFileContents& contents);
+    // The picture at the top-left of a slot of `slotSize`, through the import window when it is
+    // larger; nullopt when that window is closed without importing.
+    std::optional<QImage> fitToSlot(const QImage& picture, QSize slotSize);
+    // The warning about images of the file that were left out, once the document shows it.
+    void showLoadWarning();
+    // The document's name without folder and suffix, with `suffix`; empty for a new icon.
+    QString suggestedName(const QString& suffix) const;
 
     Workspace& workspace_;
     PointerTools& pointer_;
@@ -65,4 +77,5 @@ private:
     QString commandLinePath_;
     ChangeLog& log_;
     bool importWaiting_ = false; // the import window is open; the toolbar's commands wait for it
+    QString loadWarning_;        // shown when the Open that set it has finished
 };

@@ -20,8 +20,6 @@ struct IconBytes {
     QByteArray bytes;
     ico::IcoDirectory directory;
 };
-std::variant<IconBytes, AppError> readIconBytes(const QString& path);
-// The same for bytes already in memory.
 std::variant<IconBytes, AppError> iconBytes(QByteArray bytes);
 
 } // namespace iconfile

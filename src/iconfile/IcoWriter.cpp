@@ -5,6 +5,8 @@
 #include "model/Raster.h"
 
 #include <QSaveFile>
+#include <algorithm>
+#include <span>
 
 namespace icowriter {
 
@@ -52,7 +54,7 @@ void appendRows(QByteArray& out, const PreparedImage& image, int bitCount) {
 }
 
 QByteArray serialise(const ModIcoEd::IconHeaders& headers,
-                     std::initializer_list<const PreparedImage*> images) {
+                     std::span<const PreparedImage* const> images) {
     QByteArray out;
     out.reserve(headers.fileSize());
     headers.directory.appendTo(out);
@@ -67,23 +69,73 @@ QByteArray serialise(const ModIcoEd::IconHeaders& headers,
     return out;
 }
 
+QByteArray serialise(const ModIcoEd::IconHeaders& headers,
+                     std::initializer_list<const PreparedImage*> images) {
+    return serialise(headers, std::span(images.begin(), images.size()));
+}
+
 bool sideInRange(int side) {
     return side >= 1 && side <= 256;
 }
 
-bool writesSmall(IconMode iconMode) {
-    return iconMode == IconMode::SmallOnly || iconMode == IconMode::Multi;
-}
-
-bool writesLarge(IconMode iconMode) {
-    return iconMode == IconMode::LargeOnly || iconMode == IconMode::Multi;
-}
-
 } // namespace
 
-IconImages IconImages::fromDocument(const IconDocument& doc) {
-    return {doc.slot(SlotKind::Small).image, doc.slot(SlotKind::Large).image,
-            doc.slot(SlotKind::Custom).image};
+IconImages IconImages::fromDocument(const IconDocument& doc, SlotKind selected) {
+    return {doc.slot(SlotKind::Small).image,
+            doc.slot(SlotKind::Large).image,
+            doc.slot(SlotKind::Custom).image,
+            doc.slot(SlotKind::Small).hasPicture,
+            doc.slot(SlotKind::Large).hasPicture,
+            doc.slot(SlotKind::Custom).hasPicture,
+            selected};
+}
+
+const QImage& IconImages::image(SlotKind kind) const {
+    switch (kind) {
+    case SlotKind::Small:
+        return small;
+    case SlotKind::Large:
+        return large;
+    case SlotKind::Custom:
+        break;
+    }
+    return custom;
+}
+
+bool IconImages::hasPicture(SlotKind kind) const {
+    switch (kind) {
+    case SlotKind::Small:
+        return smallHasPicture;
+    case SlotKind::Large:
+        return largeHasPicture;
+    case SlotKind::Custom:
+        break;
+    }
+    return customHasPicture;
+}
+
+std::vector<SlotKind> savedSlots(const IconImages& images, IconMode iconMode) {
+    switch (iconMode) {
+    case IconMode::LargeOnly:
+        return {SlotKind::Large};
+    case IconMode::SmallOnly:
+        return {SlotKind::Small};
+    case IconMode::Multi:
+        return {SlotKind::Large, SlotKind::Small};
+    case IconMode::AnySize:
+        return {SlotKind::Custom};
+    case IconMode::AllSizes: {
+        std::vector<SlotKind> kinds;
+        for (SlotKind kind : {SlotKind::Large, SlotKind::Small, SlotKind::Custom})
+            if (images.hasPicture(kind))
+                kinds.push_back(kind);
+        if (kinds.empty())
+            kinds.push_back(images.selected);
+        return kinds;
+    }
+    default:
+        return {};
+    }
 }
 
 PreparedImage prepareImage(const QImage& slot, Colour transparent) {
@@ -108,23 +160,29 @@ QByteArray WriteIconAny(const PreparedImage& custom, int bitCount) {
         ModIcoEd::SetHeaderAny(custom.colour.width(), custom.colour.height(), bitCount), {&custom});
 }
 
+QByteArray WriteIconAll(const std::vector<SavedImage>& images) {
+    std::vector<ModIcoEd::ImageFormat> formats;
+    std::vector<const PreparedImage*> prepared;
+    for (const SavedImage& saved : images) {
+        formats.push_back(
+            {saved.image.colour.width(), saved.image.colour.height(), saved.bitCount});
+        prepared.push_back(&saved.image);
+    }
+    return serialise(ModIcoEd::SetHeaderAll(formats), prepared);
+}
+
 std::optional<AppError> checkIconImages(const IconImages& images, IconMode iconMode,
                                         int customBits) {
-    const bool fits = [&] {
-        switch (iconMode) {
-        case IconMode::LargeOnly:
-        case IconMode::SmallOnly:
-        case IconMode::Multi:
-            return (!writesLarge(iconMode) || images.large.size() == QSize(32, 32)) &&
-                   (!writesSmall(iconMode) || images.small.size() == QSize(16, 16));
-        case IconMode::AnySize:
-            return sideInRange(images.custom.width()) && sideInRange(images.custom.height()) &&
-                   (customBits == 24 || customBits == 32);
-        default:
-            return true;
-        }
-    }();
-    if (fits)
+    const auto fits = [&](SlotKind kind) {
+        const QImage& image = images.image(kind);
+        if (kind != SlotKind::Custom)
+            return image.size() ==
+                   QSize(kind == SlotKind::Small ? 16 : 32, kind == SlotKind::Small ? 16 : 32);
+        return sideInRange(image.width()) && sideInRange(image.height()) &&
+               (customBits == 24 || customBits == 32);
+    };
+    const std::vector<SlotKind> kinds = savedSlots(images, iconMode);
+    if (std::all_of(kinds.begin(), kinds.end(), fits))
         return std::nullopt;
     return errors::make(errors::invalidArgument);
 }
@@ -143,6 +201,13 @@ QByteArray encodeIcon(const IconImages& images, IconMode iconMode, Colour transp
                               prepareImage(images.small, transparent));
     case IconMode::AnySize:
         return WriteIconAny(prepareImage(images.custom, transparent), customBits);
+    case IconMode::AllSizes: {
+        std::vector<SavedImage> saved;
+        for (SlotKind kind : savedSlots(images, iconMode))
+            saved.push_back({prepareImage(images.image(kind), transparent),
+                             kind == SlotKind::Custom ? customBits : 24});
+        return WriteIconAll(saved);
+    }
     default:
         return {};
     }
@@ -150,6 +215,8 @@ QByteArray encodeIcon(const IconImages& images, IconMode iconMode, Colour transp
 
 std::optional<AppError> writeIconFile(const QString& path, const IconImages& images,
                                       IconMode iconMode, Colour transparent, int customBits) {
+    if (savedSlots(images, iconMode).empty())
+        return std::nullopt;
     if (std::optional<AppError> error = checkIconImages(images, iconMode, customBits))
         return error;
     const QByteArray bytes = encodeIcon(images, iconMode, transparent, customBits);

@@ -8,8 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <optional>
-
-struct IconDocument;
+#include <vector>
 
 // Writes the icon as a Windows .ico file: 24-bit colour rows (the Custom image also at 32 bits)
 // and a 1-bit AND mask that marks every pixel of the transparent colour.
@@ -20,9 +19,20 @@ struct IconImages {
     QImage small;  // 16x16
     QImage large;  // 32x32
     QImage custom; // customWidth x customHeight, each side 1..256
+    // Which slots hold a picture: "All sizes" saves those, or `selected` when none does.
+    bool smallHasPicture = true;
+    bool largeHasPicture = true;
+    bool customHasPicture = true;
+    SlotKind selected = SlotKind::Custom;
 
-    static IconImages fromDocument(const IconDocument& doc);
+    static IconImages fromDocument(const IconDocument& doc, SlotKind selected = SlotKind::Custom);
+    const QImage& image(SlotKind kind) const;
+    bool hasPicture(SlotKind kind) const;
 };
+
+// The slots that `iconMode` saves, in file order: Large before Small, Custom last. Empty for a
+// mode outside 1..5.
+std::vector<SlotKind> savedSlots(const IconImages& images, IconMode iconMode);
 
 // A slot ready for the serialisers: where the slot pixel is the transparent colour the mask is
 // white and the colour black; elsewhere the mask is black and the colour is the slot pixel.
@@ -38,20 +48,26 @@ QByteArray WriteIcon32(const PreparedImage& large);
 QByteArray WriteIcon16(const PreparedImage& small);
 QByteArray WriteIconMulti(const PreparedImage& large, const PreparedImage& small);
 QByteArray WriteIconAny(const PreparedImage& custom, int bitCount);
+// One to three images in the given order, each with its own bit count.
+struct SavedImage {
+    PreparedImage image;
+    int bitCount = 24;
+};
+QByteArray WriteIconAll(const std::vector<SavedImage>& images);
 
 // Whether the images that `iconMode` saves have their slot sizes, and `customBits` is 24 or 32
-// when the Custom image is saved. Modes outside 1..4 save nothing and are never an error.
+// when the Custom image is saved. Modes outside 1..5 save nothing and are never an error.
 std::optional<AppError> checkIconImages(const IconImages& images, IconMode iconMode,
                                         int customBits);
 
-// The bytes of the file; empty for a mode outside 1..4 or images checkIconImages rejects.
+// The bytes of the file; empty for a mode outside 1..5 or images checkIconImages rejects.
 QByteArray encodeIcon(const IconImages& images, IconMode iconMode, Colour transparent,
                       int customBits);
 
 // Replaces the file at `path` with the icon in one step: the bytes go to a temporary file in the
 // same folder, which is then renamed over the target, so a failure leaves an existing file as it
-// was. A mode outside 1..4 writes nothing and returns no error. `customBits` (24 or 32) is used
-// by "Any size!" only.
+// was. A mode outside 1..5 writes nothing and returns no error. `customBits` (24 or 32) is used
+// where the Custom image is saved.
 std::optional<AppError> writeIconFile(const QString& path, const IconImages& images,
                                       IconMode iconMode, Colour transparent, int customBits);
 

@@ -5,6 +5,7 @@
 #include "iconfile/IcoPages.h"
 #include "model/Raster.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -20,48 +21,21 @@ std::optional<SlotKind> slotFor(QSize size) {
 }
 
 IconMode iconModeFor(bool found32, bool found16, bool foundCustom) {
-    // Large alone, Small alone or both; a Custom image (with or without the others) gives
-    // "Any size!"; nothing found keeps MultiImage.
     if (foundCustom)
-        return IconMode::AnySize;
+        return found32 || found16 ? IconMode::AllSizes : IconMode::AnySize;
     if (found32 && found16)
         return IconMode::Multi;
     return found32 ? IconMode::LargeOnly : found16 ? IconMode::SmallOnly : IconMode::Multi;
 }
 
-} // namespace
-
-std::variant<IconFileContents, AppError> readIconFile(const QString& path, Colour transparent) {
-    const auto read = iconfile::readFileBytes(path);
-    if (const AppError* error = std::get_if<AppError>(&read))
-        return *error;
-    return readIconData(std::get<QByteArray>(read), transparent);
-}
-
-std::variant<IconFileContents, AppError> readIconData(const QByteArray& fileBytes,
-                                                      Colour transparent) {
-    const auto read = iconfile::iconBytes(fileBytes);
-    if (const AppError* error = std::get_if<AppError>(&read))
-        return *error;
-    const auto& [bytes, directory] = std::get<iconfile::IconBytes>(read);
-    bool anyValid = false;
-    std::vector<const ico::IcoEntry*> placed;
-    for (const ico::IcoEntry& entry : directory.entries) {
-        anyValid = anyValid || entry.valid();
-        if (entry.valid() && slotFor(entry.size))
-            placed.push_back(&entry);
-    }
-    if (!anyValid)
-        return errors::make(errors::invalidPicture);
-
-    IconFileContents contents;
-    contents.declaredCount = directory.declaredCount;
-    const std::vector<QImage> pages = ico::decodeEntries(bytes, placed);
-    bool anyDecoded = false;
+// Draws each decoded page into the slot its size gives. Returns how many pages were null.
+int placePages(IconFileContents& contents, const std::vector<QImage>& pages, Colour transparent) {
+    int failed = 0;
     for (const QImage& page : pages) {
-        if (page.isNull())
+        if (page.isNull()) {
+            ++failed;
             continue;
-        anyDecoded = true;
+        }
         QImage* target = nullptr;
         switch (*slotFor(page.size())) {
         case SlotKind::Small:
@@ -83,12 +57,79 @@ std::variant<IconFileContents, AppError> readIconData(const QByteArray& fileByte
         else
             raster::composeAlpha(*target, page);
     }
-    if (!placed.empty() && !anyDecoded)
-        return errors::make(errors::invalidPicture);
+    return failed;
+}
+
+// The largest of the entries that decodes, trying them from the largest down; `failed` counts the
+// ones that did not.
+QImage largestDecodable(QByteArrayView bytes, std::vector<const ico::IcoEntry*> entries,
+                        int& failed) {
+    const auto area = [](const ico::IcoEntry* entry) {
+        return qint64(entry->size.width()) * entry->size.height();
+    };
+    std::stable_sort(
+        entries.begin(), entries.end(),
+        [&](const ico::IcoEntry* a, const ico::IcoEntry* b) { return area(a) > area(b); });
+    for (const ico::IcoEntry* entry : entries) {
+        QImage page = ico::decodeEntries(bytes, {entry}).front();
+        if (!page.isNull())
+            return page;
+        ++failed;
+    }
+    return {};
+}
+
+} // namespace
+
+std::variant<IconFileContents, AppError> readIconFile(const QString& path, Colour transparent) {
+    const auto read = iconfile::readFileBytes(path);
+    if (const AppError* error = std::get_if<AppError>(&read))
+        return *error;
+    return readIconData(std::get<QByteArray>(read), transparent);
+}
+
+std::variant<IconFileContents, AppError> readIconData(const QByteArray& fileBytes,
+                                                      Colour transparent) {
+    const auto read = iconfile::iconBytes(fileBytes);
+    if (const AppError* error = std::get_if<AppError>(&read))
+        return *error;
+    const auto& [bytes, directory] = std::get<iconfile::IconBytes>(read);
+    IconFileContents contents;
+    contents.declaredCount = directory.declaredCount;
+    std::vector<const ico::IcoEntry*> placed;
+    std::vector<const ico::IcoEntry*> tooLarge;
+    for (const ico::IcoEntry& entry : directory.entries) {
+        if (!entry.valid())
+            ++contents.unreadCount;
+        else if (slotFor(entry.size))
+            placed.push_back(&entry);
+        else
+            tooLarge.push_back(&entry);
+    }
+
+    const std::vector<QImage> pages = ico::decodeEntries(bytes, placed);
+    const int failed = placePages(contents, pages, transparent);
+    contents.unreadCount += failed;
+    if (failed == int(pages.size())) {
+        // Nothing fits a slot: the largest image is handed on whole instead of leaving the icon
+        // empty, so that saving it cannot replace the file with blank images.
+        const QImage page = largestDecodable(bytes, tooLarge, contents.unreadCount);
+        if (page.isNull())
+            return errors::make(errors::invalidPicture);
+        contents.largePicture = raster::composedOver(page, transparent);
+    }
 
     contents.iconMode =
         iconModeFor(!contents.large.isNull(), !contents.small.isNull(), !contents.custom.isNull());
     return contents;
+}
+
+QString unreadImagesWarning(const IconFileContents& contents) {
+    if (contents.unreadCount == 0)
+        return {};
+    return QStringLiteral("%1 of the %2 images in this file could not be read and were left out.")
+        .arg(contents.unreadCount)
+        .arg(contents.declaredCount);
 }
 
 bool isIconFile(const QString& name) {

@@ -117,6 +117,16 @@ IconHeaders SetHeaderAny(int width, int height, int bitCount) {
     return singleImage(width, height, bitCount);
 }
 
+IconHeaders SetHeaderAll(std::span<const ImageFormat> images) {
+    Q_ASSERT(!images.empty() && images.size() <= std::size_t(IconHeaders::mostImages));
+    IconHeaders headers;
+    headers.directory.imageCount = std::uint16_t(images.size());
+    for (std::size_t i = 0; i < images.size(); ++i)
+        headers.images[i] = imageHeaders(images[i].width, images[i].height, images[i].bitCount);
+    placeBlocks(headers);
+    return headers;
+}
+
 std::uint8_t BitsToByte(QStringView text) {
     std::uint8_t byte = 0;
     for (qsizetype i = 0; i < text.size() && i < 8; ++i)

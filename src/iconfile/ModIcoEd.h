@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <span>
 
 // The header records of an uncompressed .ico file: the icon directory, one directory entry per
 // image and the BITMAPINFOHEADER that starts each image block. Every record is appended field by
@@ -58,8 +59,9 @@ struct ImageHeaders {
 
 // The records of one file. `images` holds directory.imageCount valid elements, in file order.
 struct IconHeaders {
+    static constexpr int mostImages = 3;
     IconDirectory directory;
-    std::array<ImageHeaders, 2> images;
+    std::array<ImageHeaders, mostImages> images;
 
     int fileSize() const;
 };
@@ -77,6 +79,15 @@ IconHeaders SetHeader16();
 IconHeaders SetHeaderMulti();
 // "Any size!": one image of the given size (1..256) at 24 or 32 bits per pixel.
 IconHeaders SetHeaderAny(int width, int height, int bitCount);
+
+struct ImageFormat {
+    int width;
+    int height;
+    int bitCount;
+};
+// "All sizes": one to three images in the given order, their blocks following the entries in
+// the same order.
+IconHeaders SetHeaderAll(std::span<const ImageFormat> images);
 
 // Eight characters "0"/"1" to a byte, the first character being bit 7. Any character other than
 // '1' counts as 0; characters past the eighth are ignored.

@@ -89,6 +89,8 @@ std::variant<QImage, AppError> loadPicture(const QString& path, Colour backgroun
     if (!info.exists())
         return errors::make(info.absoluteDir().exists() ? errors::fileNotFound
                                                         : errors::pathNotFound);
+    if (info.isDir())
+        return errors::isDirectory();
     const auto read = iconfile::readFileBytes(path);
     if (const AppError* error = std::get_if<AppError>(&read))
         return *error;

@@ -35,8 +35,14 @@ AppError make(int number) {
     }
 }
 
+AppError isDirectory() {
+    return {pathFileAccess, QStringLiteral("Is a directory")};
+}
+
 AppError fromFile(const QFileDevice& file) {
     const QFileInfo info(file.fileName());
+    if (info.isDir())
+        return isDirectory();
     if (file.error() == QFileDevice::ResourceError)
         return make(diskFull);
     if (!info.absoluteDir().exists())

@@ -24,6 +24,8 @@ inline constexpr int pathFileAccess = 75;
 inline constexpr int invalidPicture = 481;
 
 AppError make(int number);
+// A folder named where a file is wanted.
+AppError isDirectory();
 // The error for a failed QFile/QSaveFile operation on the given path.
 AppError fromFile(const QFileDevice& file);
 } // namespace errors

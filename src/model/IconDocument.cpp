@@ -11,6 +11,8 @@ ModeRule rule(IconMode iconMode) {
         return {true, true, false, SlotKind::Large};
     case IconMode::AnySize:
         return {false, false, true, SlotKind::Custom};
+    case IconMode::AllSizes:
+        return {true, true, true, SlotKind::Custom};
     }
     return {false, false, false, SlotKind::Large};
 }

@@ -30,11 +30,13 @@ enum class IconMode {
     SmallOnly = 2, // "16x16"
     Multi = 3,     // "MultiImage"
     AnySize = 4,   // "Any size!"
+    AllSizes = 5,  // "All sizes": every slot that holds a picture
 };
 
 namespace iconmode {
 inline const QStringList names = {QStringLiteral("32x32"), QStringLiteral("16x16"),
-                                  QStringLiteral("MultiImage"), QStringLiteral("Any size!")};
+                                  QStringLiteral("MultiImage"), QStringLiteral("Any size!"),
+                                  QStringLiteral("All sizes")};
 ModeRule rule(IconMode iconMode);
 // The mode of cbo_mode's entry `listIndex` (0-based); nullopt outside the list.
 std::optional<IconMode> fromListIndex(int listIndex);

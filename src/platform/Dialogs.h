@@ -16,7 +16,9 @@ struct FileDialogRequest {
     QStringList filters;   // "Description|*.a;*.b", as in "Icons (*.ico;*.cur)|*.ico;*.cur"
     int filterIndex = 0;   // 0-based: the filter selected when the dialog opens
     QString initialFolder; // empty: the dialog's own choice
-    QString defaultSuffix; // save dialogs: appended when the user types none
+    QString defaultSuffix; // save dialogs: appended when the user types none; it follows the
+                           // filter the user picks
+    QString suggestedName; // save dialogs: the file name the dialog offers
 };
 
 struct FileChoice {

@@ -1,14 +1,18 @@
+#include "IcoFixture.h"
 #include "WmfFixture.h"
 
+#include "convert/CommandLine.h"
 #include "convert/Conversion.h"
 #include "iconfile/IconFileReader.h"
 #include "model/Raster.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
-// The command-line conversion: arguments, errors and exit codes, and what it writes.
+// The command line without a window: arguments, errors and exit codes, and what it writes.
 class ConversionTest : public QObject {
     Q_OBJECT
 
@@ -24,14 +28,43 @@ class ConversionTest : public QObject {
         Run result{};
         QTextStream out(&result.out);
         QTextStream err(&result.err);
-        result.status = runConversion(arguments, out, err);
+        result.status = runCommandLine(arguments, out, err);
         out.flush();
         err.flush();
         return result;
     }
 
+    void writeFile(const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    static QList<QSize> sizesIn(const QString& icon) {
+        QFile file(icon);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = file.readAll();
+        QList<QSize> sizes;
+        for (int i = 0; i < quint8(bytes[4]); ++i) {
+            const auto side = [&](int at) {
+                return quint8(bytes[at]) == 0 ? 256 : quint8(bytes[at]);
+            };
+            sizes << QSize(side(6 + 16 * i), side(7 + 16 * i));
+        }
+        return sizes;
+    }
+
+    static fixture::Entry entry(QSize size, QRgb colour) {
+        fixture::Entry e;
+        e.image = fixture::solid(size, colour);
+        e.bits = 24;
+        return e;
+    }
+
 private slots:
     void initTestCase() {
+        QVERIFY(dir.isValid());
         // A 64 x 32 logo: red with a transparent band at the top.
         QImage logo(64, 32, QImage::Format_ARGB32);
         logo.fill(qRgba(255, 0, 0, 255));
@@ -39,39 +72,105 @@ private slots:
             for (int x = 0; x < 64; ++x)
                 logo.setPixel(x, y, qRgba(0, 0, 0, 0));
         QVERIFY(logo.save(path("logo.png")));
+        QVERIFY(fixture::solid({460, 230}, qRgb(0, 0, 255)).save(path("wide.png")));
+        QVERIFY(QDir(dir.path()).mkdir("folder.png"));
+
+        const QRgb green = qRgb(0, 255, 0);
+        writeFile("three.ico", fixture::iconFile({entry({16, 16}, green), entry({32, 32}, green),
+                                                  entry({48, 48}, green)}));
+        writeFile("large.ico", fixture::iconFile({entry({32, 32}, green)}));
+        fixture::Entry big;
+        big.image = fixture::solid({256, 256}, qRgb(0, 0, 255));
+        big.encoding = fixture::Encoding::Png;
+        writeFile("big.ico", fixture::iconFile({big}));
+        QByteArray cut = fixture::iconFile(
+            {entry({16, 16}, green), entry({32, 32}, green), entry({48, 48}, green)});
+        writeFile("cut.ico", cut.first(fixture::blockAt(cut, 2) + 10));
     }
 
-    void rejectsBadArguments_data() {
+    void usageAndErrors_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("error");
-        QTest::newRow("no files") << QStringList{"--convert"} << 2
+        QTest::addColumn<QString>("out"); // a pattern the output must match
+        QTest::addColumn<QString>("err"); // text the one error line holds; empty: no error
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << "^Usage: glyphsmith"
+                            << "";
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "--convert INPUT OUTPUT"
+                                << "";
+        QTest::newRow("help among others")
+            << QStringList{"--convert", "a", "--help"} << 0 << "--size WxH"
+            << "";
+        QTest::newRow("--version")
+            << QStringList{"--version"} << 0 << "^glyphsmith \\d+\\.\\d+\\.\\d+\\n$"
+            << "";
+        QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << "^$"
+                                              << "glyphsmith: unknown option -x (see --help)";
+        QTest::newRow("unknown long option") << QStringList{"icon.ico", "--fast"} << 2 << "^$"
+                                             << "unknown option --fast";
+        QTest::newRow("a lone dash") << QStringList{"-"} << 2 << "^$"
+                                     << "unknown option -";
+        QTest::newRow("unknown option in a conversion")
+            << QStringList{"--convert", "a", "b", "--fast"} << 2 << "^$"
+            << "unknown option --fast";
+        QTest::newRow("no files") << QStringList{"--convert"} << 2 << "^$"
                                   << "needs an INPUT and an OUTPUT";
-        QTest::newRow("one file") << QStringList{"--convert", "a.png"} << 2 << "needs an INPUT";
-        QTest::newRow("bad mode") << QStringList{"--convert", "a", "b", "--mode", "64"} << 2
+        QTest::newRow("one file") << QStringList{"--convert", "a.png"} << 2 << "^$"
+                                  << "needs an INPUT";
+        QTest::newRow("bad mode") << QStringList{"--convert", "a", "b", "--mode", "64"} << 2 << "^$"
                                   << "--mode needs";
-        QTest::newRow("bad bits") << QStringList{"--convert", "a", "b", "--bits", "8"} << 2
+        QTest::newRow("bad bits") << QStringList{"--convert", "a", "b", "--bits", "8"} << 2 << "^$"
                                   << "--bits needs 24 or 32";
-        QTest::newRow("bad colour") << QStringList{"--convert", "a", "b", "--transparent", "red"}
-                                    << 2 << "--transparent needs";
-        QTest::newRow("unknown option")
-            << QStringList{"--convert", "a", "b", "--fast"} << 2 << "unknown option --fast";
-        QTest::newRow("missing input") << QStringList{"--convert", "/nonexistent/x.png", "b.ico"}
-                                       << 1 << "Error # 76 - Path not found";
+        QTest::newRow("bad colour")
+            << QStringList{"--convert", "a", "b", "--transparent", "red"} << 2 << "^$"
+            << "--transparent needs";
+        for (const char* size : {"0x5", "231x10", "64", "64x", "x64", "-3x4", "1000x1"})
+            QTest::addRow("size %s", size)
+                << QStringList{"--convert", "a", "b", "--size", size} << 2 << "^$"
+                << "--size needs a width and a height from 1 to 230";
+        QTest::newRow("missing input")
+            << QStringList{"--convert", "/nonexistent/x.png", "b.ico"} << 1 << "^$"
+            << "Error # 76 - Path not found";
+        QTest::newRow("a folder as input")
+            << QStringList{"--convert", path("folder.png"), path("x.ico")} << 1 << "^$"
+            << "folder.png: Error # 75 - Is a directory";
+        QTest::newRow("a folder named .ico as input")
+            << QStringList{"--convert", dir.path() + "/", path("x.ico")} << 1 << "^$"
+            << "Is a directory";
+        QTest::newRow("--size for an icon with its own sizes")
+            << QStringList{"--convert", path("three.ico"), path("x.ico"), "--size", "20x20"} << 2
+            << "^$"
+            << "--size is for pictures";
+        QTest::newRow("a mode the icon has no image for")
+            << QStringList{"--convert", path("large.ico"), path("x.ico"), "--mode", "16x16"} << 1
+            << "^$"
+            << "the icon has no 16x16 image to write";
+        QTest::newRow("any for an icon without a custom image")
+            << QStringList{"--convert", path("large.ico"), path("x.ico"), "--mode", "any"} << 1
+            << "^$"
+            << "no custom-size image";
     }
-    void rejectsBadArguments() {
+    void usageAndErrors() {
         QFETCH(QStringList, arguments);
-        QFETCH(QString, error);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QVERIFY(isCommandLineRequest(arguments) || arguments.contains("--convert"));
         const Run result = run(arguments);
         QTEST(result.status, "status");
-        QVERIFY2(result.err.contains(error), qPrintable(result.err));
-        QCOMPARE(result.err.count('\n'), 1);
+        QVERIFY2(QRegularExpression(out).match(result.out).hasMatch(), qPrintable(result.out));
+        if (err.isEmpty()) {
+            QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        } else {
+            QVERIFY2(result.err.contains(err), qPrintable(result.err));
+            QCOMPARE(result.err.count('\n'), 1);
+        }
+        QVERIFY(!QFile::exists(path("x.ico")));
     }
 
-    void helpPrintsUsage() {
-        const Run result = run({"--help"});
-        QCOMPARE(result.status, 0);
-        QVERIFY(result.out.contains("--convert INPUT OUTPUT"));
+    void fileNamesAloneOpenTheWindow() {
+        QVERIFY(!isCommandLineRequest({}));
+        QVERIFY(!isCommandLineRequest({"icon.ico"}));
+        QVERIFY(!isCommandLineRequest({"my", "icon.ico"}));
+        QVERIFY(isCommandLineRequest({"icon.ico", "-v"}));
     }
 
     void convertsAPictureToAMultiImageIcon() {
@@ -121,12 +220,78 @@ private slots:
         QVERIFY(!QFile::exists(failed));
     }
 
-    void modeBitsAndTransparentColour() {
-        const QString output = path("any.ico");
-        const Run result = run({"--convert", path("logo.png"), output, "--mode", "any", "--bits",
-                                "24", "--transparent", "00FF00"});
+    // What each conversion writes: the images in file order and the bytes of the file.
+    void writesTheImagesAsked_data() {
+        QTest::addColumn<QStringList>("arguments"); // after INPUT and OUTPUT
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::addColumn<int>("fileSize"); // 0: not checked
+        using L = QList<QSize>;
+        QTest::newRow("any: the picture's own size")
+            << QStringList{"--mode", "any"} << "logo.png" << L{{64, 32}} << 8510;
+        QTest::newRow("any at 24 bits")
+            << QStringList{"--mode", "any", "--bits", "24", "--transparent", "00FF00"} << "logo.png"
+            << L{{64, 32}} << 6462;
+        QTest::newRow("any: scaled down into 230x230")
+            << QStringList{"--mode", "any"} << "wide.png" << L{{230, 115}} << 0;
+        QTest::newRow("any with --size")
+            << QStringList{"--mode", "any", "--size", "20x10"} << "logo.png" << L{{20, 10}} << 0;
+        QTest::newRow("all for a picture")
+            << QStringList{"--mode", "all"} << "logo.png" << L{{32, 32}, {16, 16}, {64, 32}} << 0;
+        QTest::newRow("an icon keeps all its images")
+            << QStringList{} << "three.ico" << L{{32, 32}, {16, 16}, {48, 48}} << 0;
+        QTest::newRow("all for a 32x32 icon")
+            << QStringList{"--mode", "all"} << "large.ico" << L{{32, 32}} << 3262;
+        QTest::newRow("a 256x256 icon as a picture")
+            << QStringList{} << "big.ico" << L{{32, 32}, {16, 16}} << 4150;
+        QTest::newRow("a 256x256 icon, all sizes")
+            << QStringList{"--mode", "all"} << "big.ico" << L{{32, 32}, {16, 16}, {230, 230}} << 0;
+    }
+    void writesTheImagesAsked() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, input);
+        QFETCH(int, fileSize);
+        const QString output = path("out.ico");
+        const Run result = run(QStringList{"--convert", path(input), output} + arguments);
         QCOMPARE(result.status, 0);
-        QCOMPARE(QFileInfo(output).size(), 7358);
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        QTEST(sizesIn(output), "sizes");
+        if (fileSize > 0)
+            QCOMPARE(QFileInfo(output).size(), fileSize);
+        // Every image holds the input's colour: nothing was written blank.
+        const auto read = readIconFile(output, colours::white);
+        QVERIFY(std::holds_alternative<IconFileContents>(read));
+        const IconFileContents& icon = std::get<IconFileContents>(read);
+        for (const QImage* image : {&icon.small, &icon.large, &icon.custom})
+            if (!image->isNull())
+                QVERIFY(raster::at(*image, image->width() / 2, image->height() / 2 + 1) !=
+                        colours::white);
+        QFile::remove(output);
+    }
+
+    void warnsOfImagesLeftOut() {
+        const QString output = path("cut-out.ico");
+        const Run result = run({"--convert", path("cut.ico"), output});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.err, path("cut.ico").prepend("glyphsmith: ") +
+                                 ": 1 of the 3 images in this file could not be read and were "
+                                 "left out.\n");
+        QCOMPARE(sizesIn(output), (QList<QSize>{{32, 32}, {16, 16}}));
+    }
+
+    void customSizeForAPicture_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("custom");
+        QTest::newRow("fits") << QSize(64, 32) << QSize(64, 32);
+        QTest::newRow("230 square fits") << QSize(230, 230) << QSize(230, 230);
+        QTest::newRow("square") << QSize(256, 256) << QSize(230, 230);
+        QTest::newRow("wide") << QSize(460, 230) << QSize(230, 115);
+        QTest::newRow("tall") << QSize(100, 1000) << QSize(23, 230);
+        QTest::newRow("a line") << QSize(5000, 1) << QSize(230, 1);
+    }
+    void customSizeForAPicture() {
+        QFETCH(QSize, picture);
+        QTEST(customSizeFor(picture), "custom");
     }
 
     void failedWriteLeavesNoFile() {

@@ -140,14 +140,14 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("16, 32, 48")
-            << QList<QSize>{{16, 16}, {32, 32}, {48, 48}} << IconMode::AnySize << SlotKind::Custom
+            << QList<QSize>{{16, 16}, {32, 32}, {48, 48}} << IconMode::AllSizes << SlotKind::Custom
             << "48x48" << QStringList();
         QTest::newRow("16, 32") << QList<QSize>{{16, 16}, {32, 32}} << IconMode::Multi
                                 << SlotKind::Large << "48x48" << QStringList();
         QTest::newRow("24x16 is custom") << QList<QSize>{{24, 16}} << IconMode::AnySize
                                          << SlotKind::Custom << "24x16" << QStringList();
         QTest::newRow("five images")
-            << QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {16, 16}, {20, 20}} << IconMode::AnySize
+            << QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {16, 16}, {20, 20}} << IconMode::AllSizes
             << SlotKind::Custom << "20x20"
             << QStringList{"This file contains 5 icons: only 3 images (16x16, 32x32, any x any) "
                            "will be loaded!"};
@@ -218,7 +218,8 @@ private slots:
         QCOMPARE(f.slotAt(SlotKind::Large, 9, 9), red);
         QCOMPARE(f.slotAt(SlotKind::Large, 10, 9), EditorHarness::defaultBackground);
         QCOMPARE(f.slotAt(SlotKind::Small, 0, 0), EditorHarness::defaultBackground);
-        QCOMPARE(f.editor.workspace.doc.pathLabel, file);
+        // An import is an edit of the icon: the label keeps naming the icon.
+        QCOMPARE(f.editor.workspace.doc.pathLabel, QStringLiteral("Untitled"));
     }
 
     void openPictureFillsAllSlots() {

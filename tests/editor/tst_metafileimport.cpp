@@ -38,7 +38,8 @@ private slots:
         QCOMPARE(f.slotAt(SlotKind::Large, 23, 7), wmffixture::blue);
         QCOMPARE(f.slotAt(SlotKind::Large, 0, 0), EditorHarness::defaultBackground);
         QCOMPARE(f.slotAt(SlotKind::Large, 7, 20), EditorHarness::defaultBackground);
-        QCOMPARE(f.editor.workspace.doc.pathLabel, file);
+        // An import is an edit of the document: the label still names the document.
+        QCOMPARE(f.editor.workspace.doc.pathLabel, QStringLiteral("Untitled"));
     }
 
     // At its own 64 x 32 pixels it is wider than the slot: the import window gets the picture.

@@ -2,6 +2,7 @@
 
 #include "FuzzChecks.h"
 
+#include "iconfile/IcoDirectory.h"
 #include "iconfile/IconFileReader.h"
 
 using namespace fuzzchecks;
@@ -32,6 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 contents.customSize.height() <= maxCustomSide,
             "a Custom size outside the slot's range");
     requireSlot(contents.custom, contents.customSize);
-    require(contents.declaredCount >= 0, "a negative image count");
+    require(contents.declaredCount >= 0 && contents.unreadCount >= 0, "a negative image count");
+    if (!contents.largePicture.isNull()) {
+        require(contents.small.isNull() && contents.large.isNull() && contents.custom.isNull(),
+                "a large picture beside filled slots");
+        require(contents.largePicture.format() == QImage::Format_RGB32 &&
+                    contents.largePicture.width() <= ico::largestSide &&
+                    contents.largePicture.height() <= ico::largestSide,
+                "a large picture that is not an icon image");
+    }
     return 0;
 }

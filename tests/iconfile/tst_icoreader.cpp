@@ -146,8 +146,13 @@ private slots:
         QTest::newRow("16 and 32")
             << L{{32, 32}, {16, 16}} << IconMode::Multi << true << true << none;
         QTest::newRow("48") << L{{48, 48}} << IconMode::AnySize << false << false << QSize(48, 48);
-        QTest::newRow("16, 32 and 48") << L{{16, 16}, {32, 32}, {48, 48}} << IconMode::AnySize
-                                       << true << true << QSize(48, 48);
+        QTest::newRow("16, 32 and 48: all sizes")
+            << L{{16, 16}, {32, 32}, {48, 48}} << IconMode::AllSizes << true << true
+            << QSize(48, 48);
+        QTest::newRow("32 and 48: all sizes")
+            << L{{48, 48}, {32, 32}} << IconMode::AllSizes << false << true << QSize(48, 48);
+        QTest::newRow("16 and 20x10: all sizes")
+            << L{{16, 16}, {20, 10}} << IconMode::AllSizes << true << false << QSize(20, 10);
         QTest::newRow("24x16 is not Small")
             << L{{24, 16}} << IconMode::AnySize << false << false << QSize(24, 16);
         QTest::newRow("16x32 is neither")
@@ -158,10 +163,8 @@ private slots:
             << L{{231, 8}, {16, 16}} << IconMode::SmallOnly << true << false << none;
         QTest::newRow("256 is skipped")
             << L{{256, 256}, {16, 16}, {32, 32}} << IconMode::Multi << true << true << none;
-        QTest::newRow("only 256: nothing placed")
-            << L{{256, 256}} << IconMode::Multi << false << false << none;
         QTest::newRow("last Custom size wins")
-            << L{{48, 48}, {16, 16}, {20, 10}} << IconMode::AnySize << true << false
+            << L{{48, 48}, {16, 16}, {20, 10}} << IconMode::AllSizes << true << false
             << QSize(20, 10);
     }
     void placesImagesBySize() {
@@ -184,6 +187,47 @@ private slots:
         QCOMPARE(contents.customSize, customSize.isValid() ? customSize : QSize(48, 48));
         if (customSize.isValid())
             QCOMPARE(contents.custom.size(), customSize);
+        QVERIFY(contents.largePicture.isNull());
+        QCOMPARE(contents.unreadCount, 0);
+    }
+
+    // No image fits a slot: the largest one that decodes is handed on whole, the slots stay empty.
+    void handsOnTheLargestImageWhenNoneFits_data() {
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::addColumn<int>("damaged"); // index of an entry without its PNG header; -1: none
+        QTest::addColumn<QSize>("handedOn");
+        QTest::addColumn<int>("unread");
+        using L = QList<QSize>;
+        QTest::newRow("256 only") << L{{256, 256}} << -1 << QSize(256, 256) << 0;
+        QTest::newRow("231x20 and 256") << L{{231, 20}, {256, 256}} << -1 << QSize(256, 256) << 0;
+        QTest::newRow("256 damaged, 240 sound")
+            << L{{256, 256}, {240, 240}} << 0 << QSize(240, 240) << 1;
+    }
+    void handsOnTheLargestImageWhenNoneFits() {
+        QFETCH(QList<QSize>, sizes);
+        QFETCH(int, damaged);
+        QFETCH(QSize, handedOn);
+        std::vector<Entry> entries;
+        for (QSize size : sizes)
+            entries.push_back(png(fixture::solid(size, qRgb(0, 0, 255))));
+        QByteArray file = fixture::iconFile(entries);
+        if (damaged >= 0)
+            file[fixture::blockAt(file, damaged) + 12] = 'X'; // no IHDR
+        const auto result = read(file);
+        QVERIFY(std::holds_alternative<IconFileContents>(result));
+        const IconFileContents& contents = std::get<IconFileContents>(result);
+        QCOMPARE(contents.largePicture.size(), handedOn);
+        QCOMPARE(contents.largePicture.format(), QImage::Format_RGB32);
+        QCOMPARE(pixelAt(contents.largePicture, 100, 10), qRgb(0, 0, 255));
+        QVERIFY(contents.small.isNull() && contents.large.isNull() && contents.custom.isNull());
+        QTEST(contents.unreadCount, "unread");
+
+        // Nothing decodes at all: the clean error, as for any file without a usable image.
+        QByteArray allDamaged = fixture::iconFile({entries.front()});
+        allDamaged[fixture::blockAt(allDamaged, 0) + 12] = 'X';
+        const auto failed = read(allDamaged);
+        QVERIFY(std::holds_alternative<AppError>(failed));
+        QCOMPARE(std::get<AppError>(failed).number, errors::invalidPicture);
     }
 
     // Later images of a slot's size are drawn over earlier ones; their clear pixels keep them.
@@ -317,6 +361,9 @@ private slots:
         QVERIFY(contents.large.isNull());
         COMPARE_IMAGES(contents.small, flattened(colourful));
         QCOMPARE(contents.iconMode, IconMode::SmallOnly);
+        QCOMPARE(unreadImagesWarning(contents),
+                 QStringLiteral("1 of the 2 images in this file could not be read and were left "
+                                "out."));
     }
 
     void refusesFilesWithoutIcons_data() {
@@ -349,16 +396,28 @@ private slots:
                  QStringLiteral("Error # 481 - Invalid picture"));
     }
 
-    // An entry cut off by the end of the file is skipped; the entries before it load.
+    // Entries cut off by the end of the file are skipped and counted; the ones before them load.
     void truncatedFileKeepsItsCompleteEntries() {
-        const QByteArray file =
-            fixture::iconFile({bmp(colourful, 24), bmp(fixture::enlarged(colourful, 2), 32)});
-        const auto result = read(file.first(file.size() - 100));
+        const QImage large = fixture::enlarged(colourful, 2);
+        const QByteArray file = fixture::iconFile(
+            {bmp(colourful, 24), bmp(large, 32), bmp(fixture::enlarged(colourful, 3), 32)});
+        const qsizetype thirdBlock = fixture::blockAt(file, 2);
+        const auto result = read(file.first(thirdBlock + 100));
         QVERIFY(std::holds_alternative<IconFileContents>(result));
         const IconFileContents& contents = std::get<IconFileContents>(result);
-        QCOMPARE(contents.declaredCount, 2);
+        QCOMPARE(contents.declaredCount, 3);
         COMPARE_IMAGES(contents.small, flattened(colourful));
-        QVERIFY(contents.large.isNull());
+        COMPARE_IMAGES(contents.large, flattened(large));
+        QVERIFY(contents.custom.isNull());
+        QCOMPARE(contents.iconMode, IconMode::Multi);
+        QCOMPARE(unreadImagesWarning(contents),
+                 QStringLiteral("1 of the 3 images in this file could not be read and were left "
+                                "out."));
+
+        const auto twoMissing = read(file.first(fixture::blockAt(file, 1) + 10));
+        QVERIFY(std::holds_alternative<IconFileContents>(twoMissing));
+        QCOMPARE(std::get<IconFileContents>(twoMissing).unreadCount, 2);
+        QCOMPARE(unreadImagesWarning(std::get<IconFileContents>(read(file))), QString());
     }
 
     void reportsFileErrors() {
@@ -370,7 +429,8 @@ private slots:
         QCOMPARE(std::get<AppError>(noFolder).number, errors::pathNotFound);
         const auto folder = readIconFile(files_.path(QString()), transparentKey);
         QVERIFY(std::holds_alternative<AppError>(folder));
-        QCOMPARE(std::get<AppError>(folder).number, errors::permissionDenied);
+        QCOMPARE(std::get<AppError>(folder).message(),
+                 QStringLiteral("Error # 75 - Is a directory"));
     }
 
     void recognisesIconFileNames_data() {

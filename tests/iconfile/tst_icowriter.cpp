@@ -124,6 +124,8 @@ struct ExpectedImage {
 Q_DECLARE_METATYPE(QList<ExpectedImage>)
 Q_DECLARE_METATYPE(IconImages)
 Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(SlotKind)
+Q_DECLARE_METATYPE(std::vector<SlotKind>)
 
 class IcoWriterTest : public QObject {
     Q_OBJECT
@@ -154,6 +156,14 @@ private slots:
         QTest::newRow("Any 256 wide: entry width 0")
             << IconMode::AnySize << QSize(256, 2) << 24 << 1662
             << QList<ExpectedImage>{{256, 2, 24, 1640, 22}};
+        QTest::newRow("All sizes: Large, Small, then Custom at 32")
+            << IconMode::AllSizes << QSize(48, 48) << 32 << 13806
+            << QList<ExpectedImage>{
+                   {32, 32, 24, 3240, 54}, {16, 16, 24, 872, 3294}, {48, 48, 32, 9640, 4166}};
+        QTest::newRow("All sizes: Custom 5x3 at 24")
+            << IconMode::AllSizes << QSize(5, 3) << 24 << 4266
+            << QList<ExpectedImage>{
+                   {32, 32, 24, 3240, 54}, {16, 16, 24, 872, 3294}, {5, 3, 24, 100, 4166}};
     }
     void fileLayout() {
         QFETCH(IconMode, iconMode);
@@ -356,9 +366,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("folder missing") << "missing/icon.ico"
                                         << "" << 0 << "WriteDataToFile 76 Path not found";
-        QTest::newRow("target is a folder")
-            << "icon.ico"
-            << "folder" << 0 << "WriteDataToFile 75 Filename refers to a directory";
+        QTest::newRow("target is a folder") << "icon.ico"
+                                            << "folder" << 0 << "WriteDataToFile 75 Is a directory";
         QTest::newRow("disk full midway") << "icon.ico"
                                           << "file" << 1000 << "WriteDataToFile 61 Disk full";
     }
@@ -399,6 +408,9 @@ private slots:
         QTest::addColumn<int>("customBits");
         QTest::addColumn<std::optional<int>>("errorNumber");
         const IconImages good = patternedImages({48, 48});
+        QTest::newRow("a mode past the list") << IconMode(6) << good << 24 << std::optional<int>();
+        QTest::newRow("All sizes, Custom at 16 bits")
+            << IconMode::AllSizes << good << 16 << std::optional<int>(errors::invalidArgument);
         QTest::newRow("Custom at 16 bits")
             << IconMode::AnySize << good << 16 << std::optional<int>(errors::invalidArgument);
         QTest::newRow("Custom without pixels")
@@ -428,10 +440,45 @@ private slots:
         doc.slot(SlotKind::Small).image = patterned({16, 16});
         doc.slot(SlotKind::Large).image = patterned({32, 32});
         doc.slot(SlotKind::Custom).image = patterned({5, 3});
-        const IconImages images = IconImages::fromDocument(doc);
+        doc.slot(SlotKind::Large).hasPicture = true;
+        const IconImages images = IconImages::fromDocument(doc, SlotKind::Small);
         QCOMPARE(images.small.size(), QSize(16, 16));
         QCOMPARE(images.large.size(), QSize(32, 32));
         QCOMPARE(images.custom.size(), QSize(5, 3));
+        QCOMPARE(icowriter::savedSlots(images, IconMode::AllSizes),
+                 std::vector<SlotKind>{SlotKind::Large});
+    }
+
+    // "All sizes" saves the slots that hold a picture, Large, Small, Custom; the selected slot
+    // when none does. The other modes save their fixed slots whatever they hold.
+    void savedSlots_data() {
+        QTest::addColumn<IconMode>("iconMode");
+        QTest::addColumn<QString>("held"); // 's', 'l', 'c': the slots that hold a picture
+        QTest::addColumn<SlotKind>("selected");
+        QTest::addColumn<std::vector<SlotKind>>("saved");
+        using V = std::vector<SlotKind>;
+        const SlotKind s = SlotKind::Small, l = SlotKind::Large, c = SlotKind::Custom;
+        QTest::newRow("all three") << IconMode::AllSizes << "slc" << c << V{l, s, c};
+        QTest::newRow("Large and Custom") << IconMode::AllSizes << "lc" << c << V{l, c};
+        QTest::newRow("Small alone") << IconMode::AllSizes << "s" << c << V{s};
+        QTest::newRow("none: the selected Small") << IconMode::AllSizes << "" << s << V{s};
+        QTest::newRow("none: the selected Custom") << IconMode::AllSizes << "" << c << V{c};
+        QTest::newRow("MultiImage ignores what is held") << IconMode::Multi << "c" << c << V{l, s};
+        QTest::newRow("Any size!") << IconMode::AnySize << "sl" << l << V{c};
+        QTest::newRow("32x32") << IconMode::LargeOnly << "" << c << V{l};
+        QTest::newRow("16x16") << IconMode::SmallOnly << "" << c << V{s};
+        QTest::newRow("mode 0") << IconMode(0) << "slc" << c << V{};
+    }
+    void savedSlots() {
+        QFETCH(IconMode, iconMode);
+        QFETCH(QString, held);
+        QFETCH(SlotKind, selected);
+        IconImages images = patternedImages({48, 48});
+        images.smallHasPicture = held.contains('s');
+        images.largeHasPicture = held.contains('l');
+        images.customHasPicture = held.contains('c');
+        images.selected = selected;
+        QTEST(icowriter::savedSlots(images, iconMode), "saved");
     }
 
     void bitsToByte_data() {

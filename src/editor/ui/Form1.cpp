@@ -133,6 +133,7 @@ void Form1::buildIconsFrame() {
     picReal32 = slotRaster(SlotKind::Large, {8, 56}, "picReal32");
     picReal16 = slotRaster(SlotKind::Small, {64, 72}, "picReal16");
     PicRealAny = slotRaster(SlotKind::Custom, {120, 48}, "PicRealAny");
+    PicRealAny->setRaster(&customPreview_);
 
     const auto selector = [this](SlotKind kind, const QString& caption, int x, const char* name) {
         auto* button = new QRadioButton(caption, fra_icons);
@@ -191,8 +192,9 @@ void Form1::showChanges(const Changes& changes) {
                                                           : changes.overlayRect);
     if (changes.has(Change::Slots)) {
         picReal->refresh();
-        for (RasterWidget* widget : {picReal16, picReal32, PicRealAny})
+        for (RasterWidget* widget : {picReal16, picReal32})
             widget->refresh();
+        refreshCustomPreview();
     }
 }
 
@@ -220,8 +222,10 @@ void Form1::syncFromEditor() {
     fra_colors->move(l.colors.topLeft());
     Toolbar1->resize(client_->width(), layout::toolbarHeight);
     picContainer->move(editor_.workspace.view.position);
-    for (RasterWidget* widget : {picContainer, picReal, picReal16, picReal32, PicRealAny})
+    for (RasterWidget* widget : {picContainer, picReal, picReal16, picReal32})
         widget->refresh();
+    refreshCustomPreview();
+    placeScratchRasters();
     client_->update();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QMainWindow>
 
 class Editor;
@@ -43,6 +44,9 @@ private:
     // The marching timer and the keys of the area selection (Form1Selection.cpp).
     void buildSelectionControls();
     void showSelectionChanges(const Changes& changes);
+    // Form1Layout.cpp: picReal below the controls, the Custom preview inside its room.
+    void placeScratchRasters();
+    void refreshCustomPreview();
 
     Editor& editor_;
     QWidget* client_;
@@ -64,4 +68,5 @@ private:
     QHash<QString, QAction*> menuEntries_;
     QTimer* Timer1 = nullptr;
     bool quitting_ = false; // "EXIT" has run the exit sequence already
+    QImage customPreview_;  // what PicRealAny shows: the Custom image, scaled down if need be
 };

@@ -1,0 +1,104 @@
+// Pictures into the icon: "Import from image...", the import window for pictures larger than the
+// slot, and icons whose images are all larger than any slot.
+#include "editor/FileCommands.h"
+
+#include "editor/PointerTools.h"
+#include "editor/Workspace.h"
+#include "iconfile/IconFileReader.h"
+#include "iconfile/PictureLoader.h"
+#include "import/ImportPicker.h"
+#include "model/AppError.h"
+#include "model/Raster.h"
+#include "platform/Messages.h"
+
+namespace {
+// The Design Mode that saves exactly this one slot.
+IconMode modeOfSlot(SlotKind kind) {
+    switch (kind) {
+    case SlotKind::Small:
+        return IconMode::SmallOnly;
+    case SlotKind::Large:
+        return IconMode::LargeOnly;
+    case SlotKind::Custom:
+        break;
+    }
+    return IconMode::AnySize;
+}
+} // namespace
+
+std::optional<QImage> FileCommands::fitToSlot(const QImage& picture, QSize slotSize) {
+    const Colour background = workspace_.doc.transparentColor;
+    if (picture.width() <= slotSize.width() && picture.height() <= slotSize.height())
+        return raster::resizedBox(raster::asRgb32(picture), slotSize, background);
+    const ImportRequest request{picture, slotSize, background, workspace_.doc.backgroundColor,
+                                false};
+    importWaiting_ = true;
+    const std::optional<ImportResult> result = services_.importer.importArea(request);
+    importWaiting_ = false;
+    if (!result)
+        return std::nullopt;
+    return raster::resizedBox(raster::asRgb32(result->work), slotSize, background);
+}
+
+// An edit like any other: the icon keeps its file, its label and its history, and Undo takes
+// the picture out again. Nothing is discarded, so nothing asks to save first.
+void FileCommands::importFile() {
+    pointer_.ResetTools();
+    int filterIndex = 0;
+    const std::optional<QString> chosen = askOpenPath(1, filterIndex);
+    if (!chosen) {
+        pointer_.cmdPaint_Click();
+        return;
+    }
+    // An icon or cursor file is a picture here too: its largest image that fits a slot.
+    const auto loaded = loadPicture(*chosen, workspace_.doc.transparentColor);
+    if (const AppError* error = std::get_if<AppError>(&loaded)) {
+        showError(*error);
+        pointer_.cmdPaint_Click();
+        return;
+    }
+    rememberOpenFolder(*chosen, filterIndex);
+    const std::optional<QImage> work =
+        fitToSlot(std::get<QImage>(loaded), workspace_.doc.slotSize(workspace_.selectors.selected));
+    if (!work) {
+        pointer_.cmdPaint_Click();
+        return;
+    }
+    workspace_.view.removePicture();
+    workspace_.doc.workImage = *work;
+    workspace_.PaintDown();
+    workspace_.commit();
+    workspace_.doc.modified = true;
+    workspace_.doc.imageCountLabel.clear();
+    pointer_.cmdPaint_Click();
+    log_.add(ChangeFlags(Change::Labels) | Change::Slots);
+}
+
+// The document becomes that one image in the current slot, saved by the mode of that slot alone.
+// It has no file: the icon's own image is larger than any slot, so saving over the file would
+// lose it.
+bool FileCommands::openLargeIcon(const IconFileContents& contents) {
+    const SlotKind kind = workspace_.selectors.selected;
+    const std::optional<QImage> work =
+        fitToSlot(contents.largePicture, workspace_.doc.slotSize(kind));
+    if (!work)
+        return false;
+    for (ImageSlot& slot : workspace_.doc.imageSlots) {
+        slot.image.fill(workspace_.doc.transparentColor.toQRgb());
+        slot.hasPicture = false;
+    }
+    workspace_.view.removePicture();
+    workspace_.doc.workImage = *work;
+    workspace_.setMode(modeOfSlot(kind));
+    workspace_.PaintDown();
+    workspace_.doc.filePath.clear();
+    return true;
+}
+
+void FileCommands::showLoadWarning() {
+    if (loadWarning_.isEmpty())
+        return;
+    services_.messages.message(
+        {loadWarning_, applicationTitle, MessageIcon::Warning, MessageButtons::Ok});
+    loadWarning_.clear();
+}
