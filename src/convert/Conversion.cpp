@@ -57,20 +57,6 @@ std::variant<icowriter::IconImages, QString> picturesImages(const QImage& pictur
     return images;
 }
 
-// The icon's own images; a slot the file has no image for is blank and counts as empty.
-icowriter::IconImages iconsImages(const IconFileContents& contents, Colour transparent) {
-    const auto orBlank = [transparent](const QImage& image, QSize size) {
-        return image.isNull() ? raster::filled(size, transparent) : image;
-    };
-    icowriter::IconImages images{orBlank(contents.small, {16, 16}),
-                                 orBlank(contents.large, {32, 32}),
-                                 orBlank(contents.custom, contents.customSize)};
-    images.smallHasPicture = !contents.small.isNull();
-    images.largeHasPicture = !contents.large.isNull();
-    images.customHasPicture = !contents.custom.isNull();
-    return images;
-}
-
 QString slotName(SlotKind kind) {
     switch (kind) {
     case SlotKind::Small:
@@ -113,7 +99,7 @@ int convertFile(const ConversionOptions& options, QTextStream& err) {
                 return fail(QStringLiteral("--size is for pictures; this icon's images keep "
                                            "their sizes"),
                             2);
-            images = iconsImages(contents, options.transparent);
+            images = icowriter::IconImages::fromFile(contents, options.transparent);
             iconMode = contents.iconMode;
         } else {
             picture = contents.largePicture;

@@ -1,5 +1,6 @@
 #include "iconfile/IcoWriter.h"
 
+#include "iconfile/IconFileReader.h"
 #include "iconfile/ModIcoEd.h"
 #include "model/IconDocument.h"
 #include "model/Raster.h"
@@ -88,6 +89,18 @@ IconImages IconImages::fromDocument(const IconDocument& doc, SlotKind selected) 
             doc.slot(SlotKind::Large).hasPicture,
             doc.slot(SlotKind::Custom).hasPicture,
             selected};
+}
+
+IconImages IconImages::fromFile(const IconFileContents& contents, Colour transparent) {
+    const auto orBlank = [transparent](const QImage& image, QSize size) {
+        return image.isNull() ? raster::filled(size, transparent) : image;
+    };
+    IconImages images{orBlank(contents.small, {16, 16}), orBlank(contents.large, {32, 32}),
+                      orBlank(contents.custom, contents.customSize)};
+    images.smallHasPicture = !contents.small.isNull();
+    images.largeHasPicture = !contents.large.isNull();
+    images.customHasPicture = !contents.custom.isNull();
+    return images;
 }
 
 const QImage& IconImages::image(SlotKind kind) const {

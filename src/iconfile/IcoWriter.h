@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+struct IconFileContents;
+
 // Writes the icon as a Windows .ico file: 24-bit colour rows (the Custom image also at 32 bits)
 // and a 1-bit AND mask that marks every pixel of the transparent colour.
 namespace icowriter {
@@ -26,6 +28,9 @@ struct IconImages {
     SlotKind selected = SlotKind::Custom;
 
     static IconImages fromDocument(const IconDocument& doc, SlotKind selected = SlotKind::Custom);
+    // The images an icon file gave: a slot the file has no image for is blank in `transparent`
+    // and holds no picture.
+    static IconImages fromFile(const IconFileContents& contents, Colour transparent);
     const QImage& image(SlotKind kind) const;
     bool hasPicture(SlotKind kind) const;
 };

@@ -1,8 +1,11 @@
+#include "RasterChecks.h"
 #include "TestFonts.h"
 #include "edit/TextDrawing.h"
 #include "model/Raster.h"
 
 #include <QTest>
+
+using rasterchecks::changedPixels;
 
 namespace {
 const Colour paper = Colour::fromRgb(240, 240, 240);
@@ -14,15 +17,6 @@ QImage checkerboard(QSize size) {
         for (int x = (y % 2); x < size.width(); x += 2)
             raster::set(image, x, y, Colour::fromRgb(0, 0, 128));
     return image;
-}
-
-QRect changedPixels(const QImage& before, const QImage& after) {
-    QRect box;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            if (raster::at(before, x, y) != raster::at(after, x, y))
-                box |= QRect(x, y, 1, 1);
-    return box;
 }
 
 // The row with the longest run of `ink` and that run's length.

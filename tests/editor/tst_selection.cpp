@@ -1,5 +1,6 @@
 // The area selection and the clipboard commands, driven through the editor's handlers as the
 // window drives them: the design layout, the Large slot at cellSize 10.
+#include "AsciiPicture.h"
 #include "EditorHarness.h"
 #include "tools/Block.h"
 
@@ -9,51 +10,27 @@ namespace {
 const Colour red = Colour::fromRgb(255, 0, 0);
 const Colour blue = Colour::fromRgb(0, 0, 255);
 
-// Pictures as text: '.' is the transparent colour, '#' black, 'r' red, 'b' blue.
-Colour colourOf(QChar c, Colour key) {
-    return c == '#' ? colours::black : c == 'r' ? red : c == 'b' ? blue : key;
-}
-
-QImage picture(const QStringList& rows, Colour key) {
-    QImage image = raster::filled(QSize(int(rows.front().size()), int(rows.size())), key);
-    for (int y = 0; y < rows.size(); ++y)
-        for (int x = 0; x < rows[y].size(); ++x)
-            raster::set(image, x, y, colourOf(rows[y][x], key));
-    return image;
-}
-
-QStringList text(const QImage& image, QRect area, Colour key) {
-    QStringList rows;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        QString row;
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const Colour c = raster::at(image, x, y);
-            row += c == colours::black ? '#'
-                   : c == red          ? 'r'
-                   : c == blue         ? 'b'
-                   : c == key          ? '.'
-                                       : '?';
-        }
-        rows << row;
-    }
-    return rows;
+// Pictures as text: '.' is the transparent colour `key`, '#' black, 'r' red, 'b' blue.
+ascii::Legend legendOver(Colour key) {
+    return {{{'#', colours::black}, {'r', red}, {'b', blue}, {'.', key}}, key};
 }
 
 struct Selecting : EditorHarness {
     PointerTools& pointer = editor.pointer;
     SelectionState& selection = editor.pointer.selection;
+    const ascii::Legend legend = legendOver(background);
 
     // Draws `rows` at the work image's top-left and shows it, as if painted there.
     void draw(const QStringList& rows) {
         QImage& work = editor.workspace.doc.workImage;
         raster::stretchDraw(work, QRect(0, 0, int(rows.front().size()), int(rows.size())),
-                            picture(rows, background),
+                            ascii::picture(rows, legend),
                             QRect(0, 0, int(rows.front().size()), int(rows.size())));
         editor.PaintDown();
         editor.recordState();
     }
     QStringList image(int width, int height) const {
-        return text(editor.workspace.doc.workImage, QRect(0, 0, width, height), background);
+        return ascii::text(editor.workspace.doc.workImage, legend, QRect(0, 0, width, height));
     }
     int states() const { return int(editor.workspace.history.undoList.size()); }
     // The area tool, and a band from view position `from` to `to`.
@@ -172,7 +149,7 @@ private slots:
 
     void pastedBlockReleasedOutsideItselfKeepsFloating() {
         Selecting s;
-        s.paste(picture({"rr", "rr"}, s.background));
+        s.paste(ascii::picture({"rr", "rr"}, s.legend));
         QVERIFY(s.selection.pasteFloating);
         QCOMPARE(s.pointer.overlay.shRect, std::optional<QRect>(QRect(0, 0, 20, 20)));
         QCOMPARE(s.viewAt(5, 5), red);
@@ -237,9 +214,9 @@ private slots:
         s.editor.selectSlot(SlotKind::Small);
         s.editor.toolbarMenuClick(QStringLiteral("mnu_clip"));
         QVERIFY(s.selection.pasteFloating);
-        QCOMPARE(text(s.selection.block.picCB, QRect(0, 0, 2, 2), s.background),
+        QCOMPARE(ascii::text(s.selection.block.picCB, s.legend, QRect(0, 0, 2, 2)),
                  (QStringList{"r.", "#b"}));
-        QCOMPARE(text(s.selection.block.picCBmask, QRect(0, 0, 2, 2), s.background),
+        QCOMPARE(ascii::text(s.selection.block.picCBmask, s.legend, QRect(0, 0, 2, 2)),
                  (QStringList{"#?", "##"})); // '?' is the mask's white
         s.hover(5, 5);
         s.press(5, 5);
@@ -259,8 +236,8 @@ private slots:
         QCOMPARE(s.image(2, 1), QStringList{"r."});
         QVERIFY(s.editor.workspace.doc.modified);
         QCOMPARE(s.states(), states + 1);
-        QCOMPARE(text(s.clipboard.picture.convertToFormat(QImage::Format_RGB32), QRect(0, 0, 1, 1),
-                      s.background),
+        QCOMPARE(ascii::text(s.clipboard.picture.convertToFormat(QImage::Format_RGB32), s.legend,
+                             QRect(0, 0, 1, 1)),
                  QStringList{"b"});
         QCOMPARE(s.viewAt(15, 5), s.background);
     }
@@ -315,7 +292,7 @@ private slots:
             s.editor.chooseMode(3);
         else
             s.editor.selectSlot(slot);
-        const QImage block = picture({"b"}, s.background);
+        const QImage block = ascii::picture({"b"}, s.legend);
         s.prompts.imports.push_back(ImportResult{{}, block, block, block});
         s.paste(raster::filled(pasted, red));
 
@@ -366,7 +343,7 @@ private slots:
     void escapeDropsAFloatingPasteAndEndsASelection() {
         Selecting s;
         s.draw({"#"});
-        s.paste(picture({"rr"}, s.background));
+        s.paste(ascii::picture({"rr"}, s.legend));
         QCOMPARE(s.viewAt(15, 5), red);
         s.editor.cancelSelection();
         QVERIFY(!s.selection.pasteFloating);
@@ -385,7 +362,7 @@ private slots:
     // Leaving the tool while a paste floats takes the block off the view.
     void toolChangeTakesAFloatingPasteOffTheView() {
         Selecting s;
-        s.paste(picture({"r"}, s.background));
+        s.paste(ascii::picture({"r"}, s.legend));
         s.editor.cmdPaint_Click();
         QCOMPARE(s.viewAt(5, 5), s.background);
         QCOMPARE(s.editor.workspace.view.picture.pixel(5, 5), s.background.toQRgb());

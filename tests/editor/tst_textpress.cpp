@@ -1,7 +1,10 @@
 #include "EditorHarness.h"
+#include "RasterChecks.h"
 #include "TestFonts.h"
 
 #include <QTest>
+
+using rasterchecks::changedPixels;
 
 namespace {
 const Colour red = Colour::fromRgb(255, 0, 0);
@@ -11,15 +14,6 @@ const Colour green = Colour::fromRgb(0, 128, 0);
 // The view position at the centre of image cell (c, r) at cellSize 10.
 QPoint viewOf(int c, int r) {
     return {c * 10 + 5, r * 10 + 5};
-}
-
-QRect changedPixels(const QImage& before, const QImage& after) {
-    QRect box;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            if (raster::at(before, x, y) != raster::at(after, x, y))
-                box |= QRect(x, y, 1, 1);
-    return box;
 }
 
 // An editor with the text tool chosen, red on the left button and blue on the right, and the

@@ -25,20 +25,6 @@ QByteArray iconOf(const QList<int>& sides) {
     return fixture::iconFile(entries);
 }
 
-// What Save hands the writer after Open: the slots the file filled hold a picture.
-icowriter::IconImages savedFrom(const IconFileContents& contents) {
-    const auto orBlank = [](const QImage& image, QSize size) {
-        return image.isNull() ? QImage(size, QImage::Format_RGB32) : image;
-    };
-    icowriter::IconImages images{orBlank(contents.small, {16, 16}),
-                                 orBlank(contents.large, {32, 32}),
-                                 orBlank(contents.custom, contents.customSize)};
-    images.smallHasPicture = !contents.small.isNull();
-    images.largeHasPicture = !contents.large.isNull();
-    images.customHasPicture = !contents.custom.isNull();
-    return images;
-}
-
 QList<int> sidesIn(const QByteArray& icon) {
     QList<int> sides;
     for (int i = 0; i < quint8(icon[4]); ++i)
@@ -132,7 +118,8 @@ private slots:
 
         const QString path = files_.path("saved.ico");
         const std::optional<AppError> error =
-            icowriter::writeIconFile(path, savedFrom(first), first.iconMode, transparentKey, 32);
+            icowriter::writeIconFile(path, icowriter::IconImages::fromFile(first, transparentKey),
+                                     first.iconMode, transparentKey, 32);
         QVERIFY(!error);
         QCOMPARE(sidesIn(readAll(path)), saved);
 
@@ -163,8 +150,9 @@ private slots:
         const IconFileContents& contents = std::get<IconFileContents>(opened);
         QTemporaryDir out;
         const QString icon = out.filePath("icon.ico");
-        QVERIFY(!icowriter::writeIconFile(icon, savedFrom(contents), contents.iconMode,
-                                          transparentKey, 32));
+        QVERIFY(!icowriter::writeIconFile(icon,
+                                          icowriter::IconImages::fromFile(contents, transparentKey),
+                                          contents.iconMode, transparentKey, 32));
 
         QString program;
         QStringList arguments;

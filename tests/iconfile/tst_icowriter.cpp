@@ -1,3 +1,4 @@
+#include "AsciiPicture.h"
 #include "iconfile/IcoWriter.h"
 #include "iconfile/ModIcoEd.h"
 #include "model/IconDocument.h"
@@ -21,33 +22,11 @@ namespace {
 constexpr Colour background = Colour::fromRgb(0xF0, 0xF0, 0xF0);
 
 // One character per pixel: '.' transparent, 'k' black, 'w' white, 'r' red, 'c' 0x12/0x34/0x56.
-QImage picture(const QStringList& rows) {
-    QImage image(int(rows.first().size()), int(rows.size()), QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            switch (rows[y][x].toLatin1()) {
-            case '.':
-                raster::set(image, x, y, background);
-                break;
-            case 'k':
-                raster::set(image, x, y, colours::black);
-                break;
-            case 'w':
-                raster::set(image, x, y, colours::white);
-                break;
-            case 'r':
-                raster::set(image, x, y, Colour::fromRgb(255, 0, 0));
-                break;
-            case 'c':
-                raster::set(image, x, y, Colour::fromRgb(0x12, 0x34, 0x56));
-                break;
-            default:
-                qFatal("unknown fixture pixel");
-            }
-        }
-    }
-    return image;
-}
+const ascii::Legend legend = {{{'.', background},
+                               {'k', colours::black},
+                               {'w', colours::white},
+                               {'r', Colour::fromRgb(255, 0, 0)},
+                               {'c', Colour::fromRgb(0x12, 0x34, 0x56)}}};
 
 // A different colour in every pixel, with a diagonal pattern of transparent pixels.
 bool patternTransparent(int x, int y) {
@@ -243,7 +222,7 @@ private slots:
         QFETCH(int, bits);
         QFETCH(QByteArray, colourRows);
         QFETCH(QByteArray, maskRows);
-        const IconImages images{QImage(), QImage(), picture(pixels)};
+        const IconImages images{QImage(), QImage(), ascii::picture(pixels, legend)};
         const QByteArray file = icowriter::encodeIcon(images, IconMode::AnySize, background, bits);
         QCOMPARE(file.mid(62, colourRows.size()), colourRows);
         QCOMPARE(file.mid(62 + colourRows.size()), maskRows);

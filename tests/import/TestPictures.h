@@ -1,11 +1,10 @@
 #pragma once
 
+#include "AsciiPicture.h"
 #include "model/Raster.h"
 
 #include <QImage>
-#include <QList>
 #include <QStringList>
-#include <utility>
 
 // Pictures for the import tests, drawn as one letter per pixel.
 namespace testpictures {
@@ -15,34 +14,20 @@ inline const Colour green = Colour::fromRgb(0, 255, 0);
 inline const Colour blue = Colour::fromRgb(0, 0, 255);
 inline const Colour yellow = Colour::fromRgb(255, 255, 0);
 
-inline const QList<std::pair<QChar, Colour>> letters = {
-    {'.', background},     {'R', red},           {'G', green}, {'B', blue}, {'Y', yellow},
-    {'K', colours::black}, {'W', colours::white}};
+inline const ascii::Legend letters = {{{'.', background},
+                                       {'R', red},
+                                       {'G', green},
+                                       {'B', blue},
+                                       {'Y', yellow},
+                                       {'K', colours::black},
+                                       {'W', colours::white}}};
 
 inline QImage picture(const QStringList& rows) {
-    QImage image(int(rows.first().size()), int(rows.size()), QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            for (const auto& [letter, colour] : letters)
-                if (rows[y][x] == letter)
-                    raster::set(image, x, y, colour);
-    return image;
+    return ascii::picture(rows, letters);
 }
 
 inline QStringList rows(const QImage& image) {
-    QStringList result;
-    for (int y = 0; y < image.height(); ++y) {
-        QString row;
-        for (int x = 0; x < image.width(); ++x) {
-            QChar found = '?';
-            for (const auto& [letter, colour] : letters)
-                if (raster::at(image, x, y) == colour)
-                    found = letter;
-            row.append(found);
-        }
-        result.append(row);
-    }
-    return result;
+    return ascii::text(image, letters);
 }
 
 // Red, green, blue and yellow quarters inside `rect` of a `size` picture of background.

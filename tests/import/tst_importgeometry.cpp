@@ -1,3 +1,4 @@
+#include "AsciiPicture.h"
 #include "import/ImportGeometry.h"
 #include "model/Raster.h"
 
@@ -9,14 +10,15 @@ namespace {
 constexpr int barExtent = 16;
 constexpr int border = 2;
 
-// One letter per pixel: a few distinct colours are enough to see where each pixel went.
-QImage picture(const QStringList& rows) {
-    QImage image(int(rows.first().size()), int(rows.size()), QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            raster::set(image, x, y, Colour(0x010101u * std::uint32_t(rows[y][x].unicode())));
-    return image;
+// One letter per pixel: a few distinct colours are enough to see where each pixel went. Each
+// letter the cases use is the grey of its own code.
+ascii::Legend greyLetters() {
+    ascii::Legend greys;
+    for (const QChar letter : QStringLiteral(".abcdefgh"))
+        greys.pairs.append({letter, Colour(0x010101u * std::uint32_t(letter.unicode()))});
+    return greys;
 }
+const ascii::Legend legend = greyLetters();
 } // namespace
 
 class ImportGeometryTest : public QObject {
@@ -151,10 +153,10 @@ private slots:
         QFETCH(QRect, from);
         QFETCH(QRect, to);
         QFETCH(QStringList, expected);
-        QImage target =
-            picture(QStringList(expected.size(), QString(expected.first().size(), '.')));
-        raster::stretchDraw(target, to, picture(source), from);
-        QCOMPARE(target, picture(expected));
+        QImage target = ascii::picture(
+            QStringList(expected.size(), QString(expected.first().size(), '.')), legend);
+        raster::stretchDraw(target, to, ascii::picture(source, legend), from);
+        QCOMPARE(target, ascii::picture(expected, legend));
     }
 };
 

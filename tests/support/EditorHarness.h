@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AsciiPicture.h"
 #include "ScriptedServices.h"
 #include "editor/Editor.h"
 #include "model/Raster.h"
@@ -43,15 +44,7 @@ struct EditorHarness : ScriptedServices {
 
     // The work image's top-left corner as text: '.' for the background, '#' for `ink`, '?' else.
     QStringList corner(int width, int height, Colour ink) const {
-        QStringList rows;
-        for (int y = 0; y < height; ++y) {
-            QString row;
-            for (int x = 0; x < width; ++x) {
-                const Colour c = pixel(x, y);
-                row += c == background ? '.' : c == ink ? '#' : '?';
-            }
-            rows << row;
-        }
-        return rows;
+        return ascii::text(editor.workspace.doc.workImage, {{{'.', background}, {'#', ink}}},
+                           QRect(0, 0, width, height));
     }
 };

@@ -1,3 +1,4 @@
+#include "AsciiPicture.h"
 #include "model/Raster.h"
 #include "tools/Block.h"
 
@@ -10,39 +11,8 @@ const Colour key = Colour::fromRgb(240, 240, 240);
 const Colour red = Colour::fromRgb(255, 0, 0);
 const Colour blue = Colour::fromRgb(0, 0, 255);
 
-Colour colourOf(QChar c) {
-    return c == '#'   ? colours::black
-           : c == 'r' ? red
-           : c == 'b' ? blue
-           : c == 'w' ? colours::white
-                      : key;
-}
-
-QImage picture(const QStringList& rows) {
-    QImage image = raster::filled(QSize(int(rows.front().size()), int(rows.size())), key);
-    for (int y = 0; y < rows.size(); ++y)
-        for (int x = 0; x < rows[y].size(); ++x)
-            raster::set(image, x, y, colourOf(rows[y][x]));
-    return image;
-}
-
-QStringList text(const QImage& image) {
-    QStringList rows;
-    for (int y = 0; y < image.height(); ++y) {
-        QString row;
-        for (int x = 0; x < image.width(); ++x) {
-            const Colour c = raster::at(image, x, y);
-            row += c == colours::black   ? '#'
-                   : c == red            ? 'r'
-                   : c == blue           ? 'b'
-                   : c == colours::white ? 'w'
-                   : c == key            ? '.'
-                                         : '?';
-        }
-        rows << row;
-    }
-    return rows;
-}
+const ascii::Legend legend = {
+    {{'#', colours::black}, {'r', red}, {'b', blue}, {'w', colours::white}, {'.', key}}, key};
 
 // A rubber band as the handlers drive it: a press, then the moves; the outline after each.
 struct Band {
@@ -148,11 +118,11 @@ private slots:
     }
 
     void captureSplitsByTheKeyColour() {
-        const QImage work = picture({"......", ".#r...", ".b.w..", "......"});
+        const QImage work = ascii::picture({"......", ".#r...", ".b.w..", "......"}, legend);
         const block::Block b = block::capture(work, QRect(1, 1, 3, 2), key);
-        QCOMPARE(text(b.picCB), (QStringList{"#r.", "b.w"}));
-        QCOMPARE(text(b.picCBmask), (QStringList{"##w", "#w#"}));
-        QCOMPARE(text(b.picCBsprite), (QStringList{"#r#", "b#w"}));
+        QCOMPARE(ascii::text(b.picCB, legend), (QStringList{"#r.", "b.w"}));
+        QCOMPARE(ascii::text(b.picCBmask, legend), (QStringList{"##w", "#w#"}));
+        QCOMPARE(ascii::text(b.picCBsprite, legend), (QStringList{"#r#", "b#w"}));
     }
 
     // A block with transparent pixels leaves the destination showing through them.
@@ -178,20 +148,20 @@ private slots:
         QFETCH(QStringList, after);
         QFETCH(QRect, changed);
 
-        QImage work = picture({"####", "####", "####", "####"});
-        const block::Block b = block::fromPixels(picture(blockPixels), key);
+        QImage work = ascii::picture({"####", "####", "####", "####"}, legend);
+        const block::Block b = block::fromPixels(ascii::picture(blockPixels, legend), key);
         QCOMPARE(block::stamp(work, target, b), changed);
-        QCOMPARE(text(work), after);
+        QCOMPARE(ascii::text(work, legend), after);
     }
 
     // A move: the source cleared to the key, then the captured block stamped elsewhere.
     void moveClearsTheSourceAndShowsTheDestinationThrough() {
-        QImage work = picture({"r.....", "bb.###", "...###"});
+        QImage work = ascii::picture({"r.....", "bb.###", "...###"}, legend);
         const QRect source(0, 0, 2, 2);
         const block::Block b = block::capture(work, source, key);
         QCOMPARE(block::clearCells(work, source, key), source);
         block::stamp(work, QRect(QPoint(3, 1), b.size()), b);
-        QCOMPARE(text(work), (QStringList{"......", "...r##", "...bb#"}));
+        QCOMPARE(ascii::text(work, legend), (QStringList{"......", "...r##", "...bb#"}));
     }
 
     void dragMovesInWholeCells_data() {
@@ -223,12 +193,12 @@ private slots:
 
     // A drag step repaints the area the block left from the stored picture and stamps it anew.
     void moveInViewRepaintsOnlyBothPlaces() {
-        const QImage background = picture({"######", "######", "######"});
-        QImage view = picture({"######", "#rr###", "######"});
-        const block::Block b = block::fromPixels(picture({"r.", "b."}), key);
+        const QImage background = ascii::picture({"######", "######", "######"}, legend);
+        QImage view = ascii::picture({"######", "#rr###", "######"}, legend);
+        const block::Block b = block::fromPixels(ascii::picture({"r.", "b."}, legend), key);
         const QRect changed =
             block::moveInView(view, background, QRect(1, 1, 2, 1), QRect(3, 1, 2, 2), b);
-        QCOMPARE(text(view), (QStringList{"######", "###r##", "###b##"}));
+        QCOMPARE(ascii::text(view, legend), (QStringList{"######", "###r##", "###b##"}));
         QCOMPARE(changed, QRect(1, 1, 4, 2));
     }
 
@@ -241,7 +211,7 @@ private slots:
         line[2] = qRgba(0, 0, 255, 0);       // clear blue
         line[3] = qRgba(240, 240, 241, 255); // one off the key: opaque
         const block::Block b = block::fromPixels(block::fromClipboard(pasted, key), key);
-        QCOMPARE(text(b.picCBmask), QStringList{"#ww#"});
+        QCOMPARE(ascii::text(b.picCBmask, legend), QStringList{"#ww#"});
         QCOMPARE(raster::at(b.picCB, 2, 0), key);
     }
 
@@ -271,12 +241,13 @@ private slots:
     }
 
     void copyThenPasteGivesTheSameBlock() {
-        const QImage pixels = picture({"r.#", "..b", "w.."});
+        const QImage pixels = ascii::picture({"r.#", "..b", "w.."}, legend);
         const QImage copied = block::toClipboard(pixels, key);
         QCOMPARE(copied.format(), QImage::Format_ARGB32);
         QCOMPARE(qAlpha(copied.pixel(1, 0)), 0);
         QCOMPARE(qAlpha(copied.pixel(0, 0)), 255);
-        QCOMPARE(text(block::fromClipboard(copied, key)), text(pixels));
+        QCOMPARE(ascii::text(block::fromClipboard(copied, key), legend),
+                 ascii::text(pixels, legend));
         // Through PNG, as another program would see and return it.
         QImage decoded;
         QByteArray png;
@@ -286,7 +257,8 @@ private slots:
             QVERIFY(copied.save(&buffer, "PNG"));
         }
         QVERIFY(decoded.loadFromData(png, "PNG"));
-        QCOMPARE(text(block::fromClipboard(decoded, key)), text(pixels));
+        QCOMPARE(ascii::text(block::fromClipboard(decoded, key), legend),
+                 ascii::text(pixels, legend));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "AsciiPicture.h"
 #include "model/Raster.h"
 #include "tools/FloodFill.h"
 
@@ -9,30 +10,8 @@ const Colour white = colours::white;
 const Colour black = colours::black;
 const Colour red = Colour::fromRgb(255, 0, 0);
 
-Colour colourOf(QChar c) {
-    return c == '#' ? black : c == 'r' ? red : white;
-}
-
-QImage picture(const QStringList& rows) {
-    QImage image = raster::filled(QSize(int(rows.front().size()), int(rows.size())), white);
-    for (int y = 0; y < rows.size(); ++y)
-        for (int x = 0; x < rows[y].size(); ++x)
-            raster::set(image, x, y, colourOf(rows[y][x]));
-    return image;
-}
-
-QStringList text(const QImage& image) {
-    QStringList rows;
-    for (int y = 0; y < image.height(); ++y) {
-        QString row;
-        for (int x = 0; x < image.width(); ++x) {
-            const Colour c = raster::at(image, x, y);
-            row += c == black ? '#' : c == red ? 'r' : '.';
-        }
-        rows << row;
-    }
-    return rows;
-}
+// '#' black, 'r' red, '.' white; any other colour reads as '.'.
+const ascii::Legend legend = {{{'#', black}, {'r', red}, {'.', white}}, white, '.'};
 } // namespace
 
 class FloodFillTest : public QObject {
@@ -67,9 +46,9 @@ private slots:
     void fillsTheSeedsRegion() {
         QFETCH(QStringList, before);
         QFETCH(QPoint, seed);
-        QImage image = picture(before);
+        QImage image = ascii::picture(before, legend);
         const QRect changed = floodFill(image, seed, red);
-        QTEST(text(image), "after");
+        QTEST(ascii::text(image, legend), "after");
         QTEST(changed, "changed");
     }
 

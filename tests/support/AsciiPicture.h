@@ -1,0 +1,67 @@
+#pragma once
+
+#include "model/Raster.h"
+
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QStringList>
+#include <QtGlobal>
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+// Rasters drawn as text for tests, one character per pixel, so a test shows the pixels it means.
+namespace ascii {
+
+// Which character stands for which colour. Both ways the first matching pair wins.
+struct Legend {
+    Legend() = default;
+    Legend(QList<std::pair<QChar, Colour>> letters, std::optional<Colour> drawnForUnknown = {},
+           QChar readForUnknown = '?')
+        : pairs(std::move(letters)), unknownColour(drawnForUnknown), unknownChar(readForUnknown) {}
+
+    QList<std::pair<QChar, Colour>> pairs;
+    // Drawn for a character not in the legend; without it such a character is a fixture error.
+    std::optional<Colour> unknownColour;
+    // Read for a colour not in the legend.
+    QChar unknownChar = '?';
+};
+
+// A Format_RGB32 raster of the rows, all of the first row's width.
+inline QImage picture(const QStringList& rows, const Legend& legend) {
+    QImage image(int(rows.front().size()), int(rows.size()), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const auto pair = std::find_if(legend.pairs.begin(), legend.pairs.end(),
+                                           [&](const auto& p) { return p.first == rows[y][x]; });
+            if (pair != legend.pairs.end())
+                raster::set(image, x, y, pair->second);
+            else if (legend.unknownColour)
+                raster::set(image, x, y, *legend.unknownColour);
+            else
+                qFatal("character not in the picture's legend");
+        }
+    }
+    return image;
+}
+
+// The pixels of `area` (the whole image when null) as rows of characters.
+inline QStringList text(const QImage& image, const Legend& legend, QRect area = {}) {
+    if (area.isNull())
+        area = image.rect();
+    QStringList rows;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QString row;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const Colour c = raster::at(image, x, y);
+            const auto pair = std::find_if(legend.pairs.begin(), legend.pairs.end(),
+                                           [&](const auto& p) { return p.second == c; });
+            row += pair != legend.pairs.end() ? pair->first : legend.unknownChar;
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace ascii
