@@ -20,6 +20,6 @@ struct IconBytes {
     QByteArray bytes;
     ico::IcoDirectory directory;
 };
-std::variant<IconBytes, AppError> readIconBytes(const QString& path);
+std::variant<IconBytes, AppError> iconBytes(QByteArray bytes);
 
 } // namespace iconfile

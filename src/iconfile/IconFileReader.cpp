@@ -82,7 +82,15 @@ QImage largestDecodable(QByteArrayView bytes, std::vector<const ico::IcoEntry*> 
 } // namespace
 
 std::variant<IconFileContents, AppError> readIconFile(const QString& path, Colour transparent) {
-    const auto read = iconfile::readIconBytes(path);
+    const auto read = iconfile::readFileBytes(path);
+    if (const AppError* error = std::get_if<AppError>(&read))
+        return *error;
+    return readIconData(std::get<QByteArray>(read), transparent);
+}
+
+std::variant<IconFileContents, AppError> readIconData(const QByteArray& fileBytes,
+                                                      Colour transparent) {
+    const auto read = iconfile::iconBytes(fileBytes);
     if (const AppError* error = std::get_if<AppError>(&read))
         return *error;
     const auto& [bytes, directory] = std::get<iconfile::IconBytes>(read);

@@ -31,6 +31,8 @@ struct IconFileContents {
 // image fits a slot, the largest one comes back as `largePicture`. Fails when the file cannot be
 // read, is not an icon or cursor file, or none of its images can be decoded.
 std::variant<IconFileContents, AppError> readIconFile(const QString& path, Colour transparent);
+// The same from the file's bytes in memory.
+std::variant<IconFileContents, AppError> readIconData(const QByteArray& bytes, Colour transparent);
 
 // The warning shown after loading a file some of whose images were left out; empty when none was.
 QString unreadImagesWarning(const IconFileContents& contents);

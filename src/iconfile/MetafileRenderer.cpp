@@ -102,6 +102,12 @@ std::variant<QImage, AppError> renderMetafile(const QByteArray& bytes, Colour ba
     const auto frame = wmf::readMetafileFrame(bytes);
     if (const AppError* error = std::get_if<AppError>(&frame))
         return *error;
+    // A placeable header states the size by itself: one that asks for too much is refused before
+    // the player allocates anything.
+    if (std::get<wmf::MetafileFrame>(frame).placeable)
+        if (const auto size = wmf::metafileSize(std::get<wmf::MetafileFrame>(frame), {});
+            std::holds_alternative<AppError>(size))
+            return std::get<AppError>(size);
     // The player reads from a buffer it may not write to, but takes it without const.
     QByteArray playerBytes(bytes.constData(), bytes.size());
     Budget budget;

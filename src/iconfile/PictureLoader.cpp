@@ -8,11 +8,13 @@
 #include "model/IconDocument.h"
 #include "model/Raster.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QtEndian>
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -47,8 +49,8 @@ QImage onBackground(const QImage& picture, Colour background) {
     return raster::composedOver(picture, background);
 }
 
-std::variant<QImage, AppError> loadIconPicture(const QString& path, Colour background) {
-    const auto read = iconfile::readIconBytes(path);
+std::variant<QImage, AppError> loadIconPicture(const QByteArray& fileBytes, Colour background) {
+    const auto read = iconfile::iconBytes(fileBytes);
     if (const AppError* error = std::get_if<AppError>(&read))
         return *error;
     const auto& [bytes, directory] = std::get<iconfile::IconBytes>(read);
@@ -60,30 +62,20 @@ std::variant<QImage, AppError> loadIconPicture(const QString& path, Colour backg
     return errors::make(errors::invalidPicture);
 }
 
-AppError readerError(const QImageReader& reader, const QString& path) {
-    switch (reader.error()) {
-    case QImageReader::FileNotFoundError:
-        return errors::make(QFileInfo::exists(path) ? errors::permissionDenied
-                                                    : errors::fileNotFound);
-    case QImageReader::DeviceError:
-        return errors::make(errors::pathFileAccess);
-    default:
-        return errors::make(errors::invalidPicture);
-    }
-}
-
-std::variant<QImage, AppError> loadMetafile(const QString& path, Colour background) {
-    const auto read = iconfile::readFileBytes(path);
-    if (const AppError* error = std::get_if<AppError>(&read))
-        return *error;
-    return renderMetafile(std::get<QByteArray>(read), background);
-}
-
-// Qt has no metafile reader: a file it does not know is a metafile when its header says so.
-bool startsLikeMetafile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) &&
-           wmf::looksLikeMetafile(file.read(wmf::placeableHeaderBytes + wmf::standardHeaderBytes));
+// The size a PNG's header chunk states. Qt tells a PNG's size only once it has read every chunk
+// up to the pixel data, which a truncated or hostile file may not have.
+QSize pngHeaderSize(const QByteArray& bytes) {
+    static const QByteArray signature = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452");
+    if (bytes.size() < signature.size() + 8 || !bytes.startsWith(signature))
+        return {};
+    const auto word = [&bytes](qsizetype at) {
+        return qFromBigEndian<quint32>(bytes.constData() + at);
+    };
+    const quint32 width = word(signature.size());
+    const quint32 height = word(signature.size() + 4);
+    if (width == 0 || height == 0 || width > quint32(INT_MAX) || height > quint32(INT_MAX))
+        return {};
+    return QSize(int(width), int(height));
 }
 
 bool isIconFormat(const QByteArray& format) {
@@ -99,22 +91,41 @@ std::variant<QImage, AppError> loadPicture(const QString& path, Colour backgroun
                                                         : errors::pathNotFound);
     if (info.isDir())
         return errors::isDirectory();
-    const QString suffix = info.suffix().toLower();
-    if (suffix == QLatin1String("cur") || suffix == QLatin1String("ico"))
-        return loadIconPicture(path, background);
-    if (suffix == QLatin1String("wmf"))
-        return loadMetafile(path, background);
+    const auto read = iconfile::readFileBytes(path);
+    if (const AppError* error = std::get_if<AppError>(&read))
+        return *error;
+    return loadPictureBytes(std::get<QByteArray>(read), info.suffix().toLower(), background);
+}
 
-    QImageReader reader(path);
+std::variant<QImage, AppError> loadPictureBytes(const QByteArray& bytes, const QString& suffix,
+                                                Colour background) {
+    if (suffix == QLatin1String("cur") || suffix == QLatin1String("ico"))
+        return loadIconPicture(bytes, background);
+    if (suffix == QLatin1String("wmf"))
+        return renderMetafile(bytes, background);
+
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // The name's suffix is a hint for the formats that Qt reads; the content decides otherwise.
+    QByteArray hint = suffix.toLatin1();
+    if (!QImageReader::supportedImageFormats().contains(hint))
+        hint.clear();
+    QImageReader reader(&buffer, hint);
     if (isIconFormat(reader.format()))
-        return loadIconPicture(path, background);
-    if (reader.format().isEmpty() && startsLikeMetafile(path))
-        return loadMetafile(path, background);
-    const QSize size = reader.size();
+        return loadIconPicture(bytes, background);
+    // Qt has no metafile reader: bytes it does not know are a metafile when their header says so.
+    if (reader.format().isEmpty() && wmf::looksLikeMetafile(bytes))
+        return renderMetafile(bytes, background);
+    QSize size = reader.size();
+    if (!size.isValid())
+        size = pngHeaderSize(bytes);
     if (size.isValid() && qint64(size.width()) * size.height() > largestPicturePixels)
         return errors::make(errors::outOfMemory);
+    // A reader that cannot tell the size before decoding is held to the same budget.
+    reader.setAllocationLimit(int(largestPicturePixels * 4 / (1024 * 1024)));
     const QImage picture = reader.read();
     if (picture.isNull())
-        return readerError(reader, path);
+        return errors::make(errors::invalidPicture);
     return onBackground(picture, background);
 }

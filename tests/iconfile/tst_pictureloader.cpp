@@ -75,12 +75,17 @@ private slots:
         QTest::addColumn<int>("error");
         // A header that promises 20000 x 20000 pixels and carries none.
         const QByteArray huge = "P6\n20000 20000\n255\n";
+        // The same in a PNG: signature and header chunk (8-bit RGBA), no pixel data.
+        const QByteArray hugePng = QByteArray::fromHex(
+            "89504e470d0a1a0a0000000d4948445200004e2000004e200806000000e3704639");
         QTest::newRow("garbage named .bmp")
             << QByteArray("not a picture") << "bmp" << errors::invalidPicture;
         QTest::newRow("empty .jpg") << QByteArray() << "jpg" << errors::invalidPicture;
         QTest::newRow("cursor without entries")
             << fixture::iconFile({}, 2) << "cur" << errors::invalidPicture;
         QTest::newRow("huge picture") << huge << "ppm" << errors::outOfMemory;
+        QTest::newRow("huge PNG") << hugePng << "png" << errors::outOfMemory;
+        QTest::newRow("huge PNG found by content") << hugePng << "bin" << errors::outOfMemory;
     }
     void refusesUnreadablePictures() {
         QFETCH(QByteArray, bytes);
