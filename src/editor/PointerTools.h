@@ -89,6 +89,8 @@ private:
     // The branches of the area selection (SelectionGestures.cpp).
     void takeBlockOffView();
     void moveBlockInView(int x, int y);
+    // The marching rectangle moved or resized to `outline`.
+    void showShRect(const QRect& outline);
     void dropBlock(const QRect& targetCells);
     void beginPasteDrag(int x, int y);
     void beginBlockDrag(int x, int y);

@@ -13,6 +13,12 @@ void PointerTools::Timer1_Timer() {
         log_.add(Change::Marching);
 }
 
+void PointerTools::showShRect(const QRect& outline) {
+    // Only the old and the new outline are repainted: this runs on every pointer move.
+    log_.addOverlay(overlay.shRect.value_or(QRect()) | outline);
+    overlay.shRect = outline;
+}
+
 bool PointerTools::selectionShown() const {
     return overlay.shRect && !selection.pasteFloating && !selection.rubberBandActive &&
            !selection.selectedCells().isEmpty();
@@ -36,9 +42,8 @@ void PointerTools::updateRubberBand(int x, int y) {
                       workspace_.view.raster.size());
     if (!selection.rubberBandActive)
         return;
-    overlay.shRect = block::bandOutline(
-        selection.band, overlay.shRect.value_or(QRect(selection.band.anchor, QSize())));
-    log_.add(Change::Overlay);
+    showShRect(block::bandOutline(selection.band,
+                                  overlay.shRect.value_or(QRect(selection.band.anchor, QSize()))));
 }
 
 void PointerTools::finishRubberBand(int, int) {
@@ -99,8 +104,7 @@ void PointerTools::moveBlockInView(int x, int y) {
         selection.Timer1Running = false;
         log_.add(Change::Tools);
     }
-    overlay.shRect->moveTopLeft(*topLeft);
-    log_.add(Change::Overlay);
+    showShRect(overlay.shRect->translated(*topLeft - overlay.shRect->topLeft()));
     // A selected block still shows at its origin: that is part of the view's stored picture.
     ExpandedView& view = workspace_.view;
     log_.addPixels(block::moveInView(view.raster, view.picture, selection.blockInView,
