@@ -15,6 +15,14 @@ const Colour background = Colour::fromRgb(240, 240, 240);
 
 struct StartedEditor : ScriptedServices {
     Editor editor{services(), background, QStringLiteral("/nonexistent")};
+    // The largest Custom image, magnified at cellSize 10 whatever the window's size.
+    void showLargestAtCellSize10() {
+        editor.chooseMode(iconmode::listIndex(IconMode::AnySize));
+        prompts.sizes.push_back(largest);
+        editor.optAnyDoubleClick();
+        editor.workspace.doc.cellSize = 10;
+        editor.workspace.view.resize({largest.width() * 10 + 1, largest.height() * 10 + 1});
+    }
     StartedEditor() {
         editor.startUp(QStringLiteral(" "));
         editor.windowResized(layout::designClient);
@@ -67,11 +75,7 @@ BENCHMARK(BM_PencilStep);
 // new preview, nothing of the view's raster. Compare with the whole repaint below.
 void BM_FilledEllipsePreviewMove_230_CellSize10(benchmark::State& state) {
     StartedEditor s;
-    s.editor.chooseMode(iconmode::listIndex(IconMode::AnySize));
-    s.prompts.sizes.push_back(largest);
-    s.editor.optAnyDoubleClick();
-    s.editor.workspace.doc.cellSize = 10;
-    s.editor.workspace.view.resize({largest.width() * 10 + 1, largest.height() * 10 + 1});
+    s.showLargestAtCellSize10();
     s.editor.cmdFillCircleDraw_Click();
     s.editor.picContainer_MouseDown(1, 0, 1155, 1155);
     int i = 0;
@@ -85,11 +89,7 @@ BENCHMARK(BM_FilledEllipsePreviewMove_230_CellSize10);
 
 void BM_PaintDown_230_CellSize10(benchmark::State& state) {
     StartedEditor s;
-    s.editor.chooseMode(iconmode::listIndex(IconMode::AnySize));
-    s.prompts.sizes.push_back(largest);
-    s.editor.optAnyDoubleClick();
-    s.editor.workspace.doc.cellSize = 10;
-    s.editor.workspace.view.resize({largest.width() * 10 + 1, largest.height() * 10 + 1});
+    s.showLargestAtCellSize10();
     for (auto _ : state) {
         s.editor.PaintDown();
         benchmark::ClobberMemory();

@@ -1,11 +1,11 @@
 // Rendering Windows metafiles: the logo fixture (frame, pie, hatched polygon, lines, text and a
 // bitmap) at the sizes a user meets, up to the largest placeable picture the loader accepts.
 
+#include "GuiBenchmarkMain.h"
 #include "WmfFixture.h"
 
 #include "iconfile/MetafileRenderer.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -32,11 +32,5 @@ BENCHMARK(renderLogo)->Arg(1000)->Arg(240)->Arg(47)->Unit(benchmark::kMillisecon
 } // namespace
 
 int main(int argc, char** argv) {
-    // Text needs a GUI application; the offscreen platform needs no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksWithGuiApplication(argc, argv);
 }

@@ -1,10 +1,10 @@
 // Writing a line of text into the work image against a plain loop that writes every pixel of the
 // same image once. A text press draws a mask over the whole image, so the ratio should stay a
 // small multiple of that pass at every image size.
+#include "GuiBenchmarkMain.h"
 #include "edit/TextDrawing.h"
 #include "model/Raster.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 
@@ -42,11 +42,5 @@ BENCHMARK(BM_DrawTextLine)->Args({32, 8})->Args({230, 8})->Args({230, 72});
 } // namespace
 
 int main(int argc, char** argv) {
-    // Fonts need a GUI application; no window is shown.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksWithGuiApplication(argc, argv);
 }
