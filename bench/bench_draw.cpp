@@ -24,7 +24,7 @@ struct StartedEditor : ScriptedServices {
         editor.workspace.view.resize({largest.width() * 10 + 1, largest.height() * 10 + 1});
     }
     StartedEditor() {
-        editor.startUp(QStringLiteral(" "));
+        editor.startUp({QStringLiteral(" ")});
         editor.windowResized(layout::designClient);
     }
 };

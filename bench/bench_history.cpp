@@ -168,7 +168,7 @@ BENCHMARK(BM_Baseline_WholeImageCopy);
 struct StartedEditor : ScriptedServices {
     Editor editor{services(), background, QStringLiteral("/nonexistent")};
     StartedEditor() {
-        editor.startUp(QStringLiteral(" "));
+        editor.startUp({QStringLiteral(" ")});
         editor.windowResized(layout::designClient);
         editor.chooseMode(iconmode::listIndex(IconMode::AnySize));
         prompts.sizes.push_back(largest);

@@ -17,7 +17,7 @@ Editor::Editor(const Services& services, Colour windowBackground, QString progra
     files.quitRequested = [this] { emit quitRequested(); };
 }
 
-void Editor::startUp(const QString& rawCommandLine) {
+void Editor::startUp(const QStringList& arguments) {
     run([&] {
         IconDocument& doc = workspace.doc;
         doc.cellSize = 10;
@@ -41,8 +41,11 @@ void Editor::startUp(const QString& rawCommandLine) {
                 160,
             layout::tools.top() + 5};
 
-        const CommandLineRequest request = parseCommandLine(rawCommandLine);
-        if (request.kind == CommandLineRequest::BlankSlots) {
+        const CommandLineRequest request = parseCommandLine(arguments);
+        if (request.kind == CommandLineRequest::TooManyFiles)
+            services_.messages.message(tooManyFilesMessage(arguments));
+        if (request.kind == CommandLineRequest::BlankSlots ||
+            request.kind == CommandLineRequest::TooManyFiles) {
             // Drawn, not stored: the Small slot holds no picture until it is selected, loaded
             // or built (the Large slot has one from the repaint above).
             for (SlotKind kind : {SlotKind::Small, SlotKind::Large})

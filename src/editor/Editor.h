@@ -11,6 +11,7 @@
 #include "editor/Workspace.h"
 
 #include <QObject>
+#include <QStringList>
 
 // The main window's logic without any widget: Form1 forwards its events here with the handlers'
 // names and draws what the parts hold; tests drive the same calls. Each handler runs in its part
@@ -48,8 +49,8 @@ public:
     HelpCommands help;
 
     // Start-up after the window is shown: everything from sampling the transparent colour to
-    // the command line. `rawCommandLine` is the text after the program name.
-    void startUp(const QString& rawCommandLine);
+    // the command line. `arguments` are its words after the program name.
+    void startUp(const QStringList& arguments);
 
     // The view and the slots.
     void PaintDown() {

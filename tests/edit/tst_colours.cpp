@@ -54,7 +54,7 @@ private slots:
         QFETCH(bool, spectrum);
         QFETCH(QPoint, at);
         QFETCH(int, button);
-        EditorHarness h(QStringLiteral(" "), grey);
+        EditorHarness h({QStringLiteral(" ")}, grey);
         if (spectrum)
             h.editor.picBasic_MouseDown(button, 0, at.x(), at.y());
         else
@@ -66,7 +66,7 @@ private slots:
     }
 
     void transparentSwatchGivesTheTransparentColour() {
-        EditorHarness h(QStringLiteral(" "), grey);
+        EditorHarness h({QStringLiteral(" ")}, grey);
         h.editor.picTransparent_MouseDown(1, 0, 3, 3);
         h.editor.picTransparent_MouseDown(2, 0, 3, 3);
         QCOMPARE(h.editor.palette.colours.left, grey);
@@ -74,7 +74,7 @@ private slots:
     }
 
     void dialogAfterPalettePress() {
-        EditorHarness h(QStringLiteral(" "), grey);
+        EditorHarness h({QStringLiteral(" ")}, grey);
         h.editor.cmdErase_Click();
         h.prompts.colours.push_back(grey);
         h.editor.pic16Color_MouseDown(2, 0, 4 * 16, 16); // red

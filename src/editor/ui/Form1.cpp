@@ -172,8 +172,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Form1::startUp(const QString& rawCommandLine) {
-    editor_.startUp(rawCommandLine);
+void Form1::startUp(const QStringList& arguments) {
+    editor_.startUp(arguments);
     editor_.windowResized(client_->size());
     syncFromEditor();
 }

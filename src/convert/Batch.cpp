@@ -1,0 +1,167 @@
+#include "convert/Batch.h"
+
+#include "convert/ProgressLine.h"
+#include "iconfile/MetafileHeader.h"
+#include "iconfile/MetafileRenderer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// What one input gave: its status and the lines it wrote, printed in input order.
+struct Outcome {
+    bool done = false;
+    int status = 0;
+    QString lines;
+};
+
+// A metafile's text needs the GUI application, which only the main thread can start: before
+// the workers run, the inputs that may be metafiles (by name, or by content where no other
+// reader knows the name) are asked about.
+bool mayBeMetafile(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("wmf"))
+        return true;
+    if (suffix == QLatin1String("ico") || suffix == QLatin1String("cur") ||
+        QImageReader::supportedImageFormats().contains(suffix.toLatin1()))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && wmf::looksLikeMetafile(file.read(64));
+}
+
+// Makes every file renamed into `folder` durable with one flush of its file system.
+std::optional<QString> flushFileSystemOf(const QString& folder) {
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return qt_error_string(errno);
+    const int synced = ::syncfs(fd);
+    const int number = errno;
+    ::close(fd);
+    if (synced != 0)
+        return qt_error_string(number);
+    return std::nullopt;
+}
+
+QString shortName(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    constexpr int room = 50;
+    return name.size() <= room ? name : name.left(room - 3) + QStringLiteral("...");
+}
+
+} // namespace
+
+std::variant<QStringList, QString> batchOutputs(const QString& outputFolder,
+                                                const QStringList& inputs) {
+    QStringList outputs;
+    QHash<QString, qsizetype> firstInput;
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        const QString output =
+            outputFolder + '/' + QFileInfo(inputs[i]).completeBaseName() + QStringLiteral(".ico");
+        if (const auto seen = firstInput.constFind(output); seen != firstInput.cend())
+            return QStringLiteral("%1 and %2 would both be written to %3")
+                .arg(inputs[*seen], inputs[i], output);
+        firstInput.insert(output, i);
+        outputs << output;
+    }
+    return outputs;
+}
+
+int convertBatch(const BatchRequest& request, QTextStream& out, QTextStream& err, bool progress) {
+    const auto usageError = [&err](const QString& problem) {
+        err << "glyphsmith: " << problem << '\n';
+        return 2;
+    };
+    if (!QFileInfo(request.outputFolder).isDir())
+        return usageError(QStringLiteral("the output folder %1 is not an existing folder")
+                              .arg(request.outputFolder));
+    const auto planned = batchOutputs(request.outputFolder, request.inputs);
+    if (const QString* problem = std::get_if<QString>(&planned))
+        return usageError(*problem);
+    const QStringList& outputs = std::get<QStringList>(planned);
+    const int total = int(request.inputs.size());
+
+    if (std::any_of(request.inputs.begin(), request.inputs.end(), mayBeMetafile))
+        metafileTextDrawable();
+
+    std::vector<Outcome> outcomes(std::size_t(total), Outcome{});
+    std::mutex lock;
+    std::condition_variable finished;
+    int doneCount = 0;
+    QString latest;
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int i = next++; i < total; i = next++) {
+            ConversionOptions options = request.conversion;
+            options.input = request.inputs[i];
+            options.output = outputs[i];
+            options.flushEachFile = false;
+            Outcome outcome;
+            QTextStream lines(&outcome.lines);
+            outcome.status = convertFile(options, lines);
+            lines.flush();
+            outcome.done = true;
+            const std::lock_guard<std::mutex> guard(lock);
+            outcomes[std::size_t(i)] = std::move(outcome);
+            ++doneCount;
+            latest = options.input;
+            finished.notify_one();
+        }
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const int jobs =
+        std::clamp(request.jobs > 0 ? request.jobs : int(cores), 1, std::max(total, 1));
+    std::vector<std::jthread> workers;
+    for (int j = 0; j < jobs; ++j)
+        workers.emplace_back(work);
+
+    ProgressLine line(err, progress);
+    int failed = 0;
+    int printed = 0;
+    while (printed < total) {
+        std::unique_lock<std::mutex> guard(lock);
+        const int seen = doneCount;
+        finished.wait_for(guard, std::chrono::milliseconds(100),
+                          [&] { return doneCount != seen || outcomes[std::size_t(printed)].done; });
+        std::vector<Outcome> ready;
+        while (printed < total && outcomes[std::size_t(printed)].done)
+            ready.push_back(std::move(outcomes[std::size_t(printed++)]));
+        const int done = doneCount;
+        const QString current = latest;
+        guard.unlock();
+        for (const Outcome& outcome : ready) {
+            if (outcome.status != 0)
+                ++failed;
+            for (const QString& text : outcome.lines.split('\n', Qt::SkipEmptyParts))
+                line.printLine(text);
+        }
+        line.update(done, total, shortName(current));
+    }
+    workers.clear();
+    line.finish();
+
+    int status = failed > 0 ? 1 : 0;
+    if (failed < total)
+        if (const std::optional<QString> problem = flushFileSystemOf(request.outputFolder)) {
+            err << "glyphsmith: " << request.outputFolder
+                << ": the icons may not be on the disk: " << *problem << '\n';
+            status = 1;
+        }
+    out << QStringLiteral("Converted %1 of %2 pictures; %3 failed.")
+               .arg(total - failed)
+               .arg(total)
+               .arg(failed)
+        << '\n';
+    return status;
+}
