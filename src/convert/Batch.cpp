@@ -4,6 +4,7 @@
 #include "iconfile/MetafileHeader.h"
 #include "iconfile/MetafileRenderer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -13,6 +14,7 @@
 #include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -29,15 +31,35 @@ struct Outcome {
 // A metafile's text needs the GUI application, which only the main thread can start: before
 // the workers run, the inputs that may be metafiles (by name, or by content where no other
 // reader knows the name) are asked about.
-bool mayBeMetafile(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("wmf"))
-        return true;
-    if (suffix == QLatin1String("ico") || suffix == QLatin1String("cur") ||
-        QImageReader::supportedImageFormats().contains(suffix.toLatin1()))
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && wmf::looksLikeMetafile(file.read(64));
+bool anyMayBeMetafile(const QStringList& inputs) {
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    return std::any_of(inputs.begin(), inputs.end(), [&readable](const QString& path) {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix == QLatin1String("wmf"))
+            return true;
+        if (suffix == QLatin1String("ico") || suffix == QLatin1String("cur") ||
+            readable.contains(suffix.toLatin1()))
+            return false;
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && wmf::looksLikeMetafile(file.read(64));
+    });
+}
+
+// One input's conversion, its messages kept for their turn.
+Outcome convertOne(const ConversionOptions& options) {
+    Outcome outcome;
+    QTextStream lines(&outcome.lines);
+    try {
+        outcome.status = convertFile(options, lines);
+    } catch (const std::bad_alloc&) {
+        // One picture too large for the memory left fails alone; the others go on.
+        lines << "glyphsmith: " << options.input << ": "
+              << errors::make(errors::outOfMemory).message() << '\n';
+        outcome.status = 1;
+    }
+    lines.flush();
+    outcome.done = true;
+    return outcome;
 }
 
 // Makes every file renamed into `folder` durable with one flush of its file system.
@@ -68,7 +90,8 @@ std::variant<QStringList, QString> batchOutputs(const QString& outputFolder,
     QHash<QString, qsizetype> firstInput;
     for (qsizetype i = 0; i < inputs.size(); ++i) {
         const QString output =
-            outputFolder + '/' + QFileInfo(inputs[i]).completeBaseName() + QStringLiteral(".ico");
+            QDir(outputFolder)
+                .filePath(QFileInfo(inputs[i]).completeBaseName() + QStringLiteral(".ico"));
         if (const auto seen = firstInput.constFind(output); seen != firstInput.cend())
             return QStringLiteral("%1 and %2 would both be written to %3")
                 .arg(inputs[*seen], inputs[i], output);
@@ -92,7 +115,7 @@ int convertBatch(const BatchRequest& request, QTextStream& out, QTextStream& err
     const QStringList& outputs = std::get<QStringList>(planned);
     const int total = int(request.inputs.size());
 
-    if (std::any_of(request.inputs.begin(), request.inputs.end(), mayBeMetafile))
+    if (anyMayBeMetafile(request.inputs))
         metafileTextDrawable();
 
     std::vector<Outcome> outcomes(std::size_t(total), Outcome{});
@@ -107,15 +130,11 @@ int convertBatch(const BatchRequest& request, QTextStream& out, QTextStream& err
             options.input = request.inputs[i];
             options.output = outputs[i];
             options.flushEachFile = false;
-            Outcome outcome;
-            QTextStream lines(&outcome.lines);
-            outcome.status = convertFile(options, lines);
-            lines.flush();
-            outcome.done = true;
+            Outcome outcome = convertOne(options);
             const std::lock_guard<std::mutex> guard(lock);
             outcomes[std::size_t(i)] = std::move(outcome);
             ++doneCount;
-            latest = options.input;
+            latest = request.inputs[i];
             finished.notify_one();
         }
     };
