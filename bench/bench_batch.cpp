@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -82,12 +83,33 @@ std::string outputFor(const QTemporaryDir& out, const std::string& input) {
         .toStdString();
 }
 
+// Making and removing the output folder is left out of the time: removing a thousand files
+// just flushed costs seconds on a busy disk, and says nothing about the converter.
+class OutputFolder {
+public:
+    explicit OutputFolder(benchmark::State& state) : state_(state) {
+        state_.PauseTiming();
+        dir_ = std::make_unique<QTemporaryDir>();
+        state_.ResumeTiming();
+    }
+    ~OutputFolder() {
+        state_.PauseTiming();
+        dir_.reset();
+        state_.ResumeTiming();
+    }
+    const QTemporaryDir& dir() const { return *dir_; }
+
+private:
+    benchmark::State& state_;
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
 void BM_IcotoolOncePerFile(benchmark::State& state) {
     for (auto _ : state) {
-        QTemporaryDir out;
+        const OutputFolder out(state);
         int failed = 0;
         for (const std::string& input : inputs().paths)
-            if (runProgram({"icotool", "-c", "-o", outputFor(out, input), input}) != 0)
+            if (runProgram({"icotool", "-c", "-o", outputFor(out.dir(), input), input}) != 0)
                 ++failed;
         if (failed != 1)
             state.SkipWithError("icotool should fail on the broken picture alone");
@@ -98,13 +120,13 @@ BENCHMARK(BM_IcotoolOncePerFile)->Unit(benchmark::kMillisecond)->UseRealTime()->
 
 void BM_Batch(benchmark::State& state) {
     for (auto _ : state) {
-        QTemporaryDir out;
+        const OutputFolder out(state);
         std::vector<std::string> arguments = {GLYPHSMITH_PROGRAM, "--batch",
-                                              out.path().toStdString(), "--jobs",
+                                              out.dir().path().toStdString(), "--jobs",
                                               std::to_string(state.range(0))};
         arguments.insert(arguments.end(), inputs().paths.begin(), inputs().paths.end());
         if (runProgram(arguments) != 1 ||
-            QDir(out.path()).entryList(QDir::Files).size() != pictureCount)
+            QDir(out.dir().path()).entryList(QDir::Files).size() != pictureCount)
             state.SkipWithError("the batch should write every icon but the broken one's");
     }
     state.SetItemsProcessed(state.iterations() * qint64(inputs().paths.size()));
@@ -124,7 +146,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+                seconds[run.run_name.function_name +
+                        (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] =
+                    run.real_accumulated_time / double(run.iterations);
         ConsoleReporter::ReportRuns(runs);
     }
 };
