@@ -28,6 +28,50 @@ struct Outcome {
     QString lines;
 };
 
+// The outcomes as the workers finish them, handed on in the order of the inputs.
+class OrderedOutcomes {
+public:
+    explicit OrderedOutcomes(int count) : outcomes_(std::size_t(count)) {}
+
+    void put(int index, Outcome outcome) {
+        const std::lock_guard<std::mutex> guard(lock_);
+        outcomes_[std::size_t(index)] = std::move(outcome);
+        ++doneCount_;
+        latest_ = index;
+        changed_.notify_one();
+    }
+
+    struct Ready {
+        std::vector<Outcome> outcomes; // the next ones in input order, maybe none
+        int doneCount = 0;             // in any order
+        int latest = -1;               // the index of the one finished last
+    };
+    // Waits until another outcome is done or `wait` has passed.
+    Ready takeReady(std::chrono::milliseconds wait) {
+        std::unique_lock<std::mutex> guard(lock_);
+        const int seen = doneCount_;
+        changed_.wait_for(guard, wait, [&] { return doneCount_ != seen || nextIsDone(); });
+        Ready ready;
+        while (nextIsDone())
+            ready.outcomes.push_back(std::move(outcomes_[std::size_t(taken_++)]));
+        ready.doneCount = doneCount_;
+        ready.latest = latest_;
+        return ready;
+    }
+
+private:
+    bool nextIsDone() const {
+        return std::size_t(taken_) < outcomes_.size() && outcomes_[std::size_t(taken_)].done;
+    }
+
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::vector<Outcome> outcomes_;
+    int taken_ = 0;
+    int doneCount_ = 0;
+    int latest_ = -1;
+};
+
 // A metafile's text needs the GUI application, which only the main thread can start: before
 // the workers run, the inputs that may be metafiles (by name, or by content where no other
 // reader knows the name) are asked about.
@@ -118,11 +162,7 @@ int convertBatch(const BatchRequest& request, QTextStream& out, QTextStream& err
     if (anyMayBeMetafile(request.inputs))
         metafileTextDrawable();
 
-    std::vector<Outcome> outcomes(std::size_t(total), Outcome{});
-    std::mutex lock;
-    std::condition_variable finished;
-    int doneCount = 0;
-    QString latest;
+    OrderedOutcomes outcomes(total);
     std::atomic<int> next{0};
     const auto work = [&] {
         for (int i = next++; i < total; i = next++) {
@@ -130,42 +170,27 @@ int convertBatch(const BatchRequest& request, QTextStream& out, QTextStream& err
             options.input = request.inputs[i];
             options.output = outputs[i];
             options.flushEachFile = false;
-            Outcome outcome = convertOne(options);
-            const std::lock_guard<std::mutex> guard(lock);
-            outcomes[std::size_t(i)] = std::move(outcome);
-            ++doneCount;
-            latest = request.inputs[i];
-            finished.notify_one();
+            outcomes.put(i, convertOne(options));
         }
     };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const int jobs =
-        std::clamp(request.jobs > 0 ? request.jobs : int(cores), 1, std::max(total, 1));
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int jobs = std::clamp(request.jobs > 0 ? request.jobs : cores, 1, std::max(total, 1));
     std::vector<std::jthread> workers;
     for (int j = 0; j < jobs; ++j)
         workers.emplace_back(work);
 
     ProgressLine line(err, progress);
     int failed = 0;
-    int printed = 0;
-    while (printed < total) {
-        std::unique_lock<std::mutex> guard(lock);
-        const int seen = doneCount;
-        finished.wait_for(guard, std::chrono::milliseconds(100),
-                          [&] { return doneCount != seen || outcomes[std::size_t(printed)].done; });
-        std::vector<Outcome> ready;
-        while (printed < total && outcomes[std::size_t(printed)].done)
-            ready.push_back(std::move(outcomes[std::size_t(printed++)]));
-        const int done = doneCount;
-        const QString current = latest;
-        guard.unlock();
-        for (const Outcome& outcome : ready) {
+    for (int printed = 0; printed < total;) {
+        const OrderedOutcomes::Ready ready = outcomes.takeReady(std::chrono::milliseconds(100));
+        for (const Outcome& outcome : ready.outcomes) {
             if (outcome.status != 0)
                 ++failed;
             for (const QString& text : outcome.lines.split('\n', Qt::SkipEmptyParts))
                 line.printLine(text);
         }
-        line.update(done, total, shortName(current));
+        printed += int(ready.outcomes.size());
+        line.update(ready.doneCount, total, shortName(request.inputs.value(ready.latest)));
     }
     workers.clear();
     line.finish();
