@@ -1,4 +1,5 @@
 #include "IcoFixture.h"
+#include "WmfFixture.h"
 
 #include "convert/CommandLine.h"
 #include "iconfile/IconFileReader.h"
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -145,6 +147,37 @@ private slots:
             QVERIFY2(lines[i].startsWith("glyphsmith: " + named[i]), qPrintable(result.err));
         QCOMPARE(result.out, QStringLiteral("Converted 1 of 5 pictures; 4 failed.\n"));
         QCOMPARE(filesIn(out.path()), (QStringList{"large.ico", "red.ico"}));
+    }
+
+    // The program itself: names from its standard input, no progress line when the error output
+    // is a pipe, and a metafile's text drawn although the command line starts no application
+    // until a metafile needs one.
+    void theProgramReadsStandardInputAndDrawsMetafileText() {
+        wmffixture::Metafile words;
+        words.mapMode(8); // MM_ANISOTROPIC
+        words.windowOrg(0, 0);
+        words.windowExt(2000, 1500);
+        words.text("DejaVu Sans", 900, wmffixture::blue, QPoint(100, 1200), "WW");
+        writeBytes("words.wmf", words.placeable(QRect(0, 0, 2000, 1500), 1440));
+        QTemporaryDir out;
+        QProcess program;
+        program.start(QStringLiteral(GLYPHSMITH_BUILD_DIR "/glyphsmith"),
+                      {"--batch", out.path(), "-", "--mode", "32x32"});
+        program.write((input("red.png") + '\n' + input("words.wmf") + '\n').toLocal8Bit());
+        program.closeWriteChannel();
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(program.readAllStandardError(), QByteArray());
+        QCOMPARE(program.readAllStandardOutput(),
+                 QByteArray("Converted 2 of 2 pictures; 0 failed.\n"));
+        const auto read = readIconFile(out.filePath("words.ico"), colours::white);
+        QVERIFY(std::holds_alternative<IconFileContents>(read));
+        const QImage& large = std::get<IconFileContents>(read).large;
+        int inked = 0;
+        for (int y = 0; y < large.height(); ++y)
+            for (int x = 0; x < large.width(); ++x)
+                inked += raster::at(large, x, y) == wmffixture::blue;
+        QVERIFY2(inked > 20, qPrintable(QString::number(inked)));
     }
 };
 
