@@ -2,6 +2,7 @@
 
 #include "iconfile/IcoWriter.h"
 #include "iconfile/IconFileReader.h"
+#include "iconfile/IconSave.h"
 #include "iconfile/PictureLoader.h"
 #include "import/ImportGeometry.h"
 #include "import/ImportSession.h"
@@ -125,8 +126,8 @@ int convertFile(const ConversionOptions& options, QTextStream& err) {
                     QStringLiteral("the icon has no %1 image to write").arg(slotName(kind)));
     }
 
-    const std::optional<AppError> error = icowriter::writeIconFile(
-        options.output, images, iconMode, options.transparent, options.bits);
+    const std::optional<AppError> error =
+        iconfile::saveIconFile(options.output, images, iconMode, options.transparent, options.bits);
     if (error) {
         err << "glyphsmith: " << options.output << ": " << error->message() << '\n';
         return 1;

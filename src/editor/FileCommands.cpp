@@ -6,6 +6,7 @@
 #include "editor/Workspace.h"
 #include "iconfile/IcoWriter.h"
 #include "iconfile/IconFileReader.h"
+#include "iconfile/IconSave.h"
 #include "iconfile/PictureLoader.h"
 #include "import/ImportPicker.h"
 #include "model/AppError.h"
@@ -251,6 +252,7 @@ bool FileCommands::openIconFile(const QString& path) {
     workspace_.doc.iconMode = contents.iconMode;
     workspace_.reselectSlot(workspace_.enabledSelectors().selected);
     workspace_.doc.filePath = path;
+    knownFile_ = {path, iconfile::fileStamp(path)};
     return true;
 }
 
@@ -302,9 +304,21 @@ bool FileCommands::saveAs() {
     return path && saveTo(*path);
 }
 
+bool FileCommands::overwriteAllowed(const QString& path) {
+    const std::optional<iconfile::FileStamp> now = iconfile::fileStamp(path);
+    if (path != knownFile_.path || !now || now == knownFile_.stamp)
+        return true;
+    const Answer answer = services_.messages.message(
+        {QStringLiteral("%1 was changed by another program. Overwrite it?")
+             .arg(QFileInfo(path).fileName()),
+         applicationTitle, MessageIcon::Warning, MessageButtons::YesNo});
+    return answer == Answer::Yes;
+}
+
 bool FileCommands::saveTo(const QString& path) {
-    if (!Create24BitIcon(32, path))
+    if (!overwriteAllowed(path) || !Create24BitIcon(32, path))
         return false;
+    knownFile_ = {path, iconfile::fileStamp(path)};
     workspace_.doc.filePath = path;
     workspace_.doc.pathLabel = path;
     workspace_.doc.modified = false;
@@ -327,11 +341,11 @@ std::optional<QString> FileCommands::askSavePath() {
 }
 
 bool FileCommands::Create24BitIcon(int mytype, const QString& path) {
-    const std::optional<AppError> error = icowriter::writeIconFile(
+    const std::optional<AppError> error = iconfile::saveIconFile(
         path, icowriter::IconImages::fromDocument(workspace_.doc, workspace_.selectors.selected),
         workspace_.doc.iconMode, workspace_.doc.transparentColor, mytype);
     if (error) {
-        services_.messages.inform(icowriter::writeFailureMessage(*error));
+        services_.messages.inform(iconfile::saveFailureMessage(path, *error));
         return false;
     }
     return true;
