@@ -188,8 +188,14 @@ std::variant<QByteArray, AppError> readFileBytes(const QString& path) {
         return openError(path);
     if (const std::optional<QString> kind = specialKind(status.st_mode))
         return notAFile(*kind);
-    if (status.st_size > largestFileBytes)
-        return errors::make(errors::outOfMemory);
+    if (status.st_size > largestFileBytes) {
+        AppError error = errors::make(errors::outOfMemory);
+        error.description +=
+            QStringLiteral(": the file is %1 bytes, more than the %2 a file may have")
+                .arg(qint64(status.st_size))
+                .arg(largestFileBytes);
+        return error;
+    }
 
     QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
     qsizetype filled = 0;
