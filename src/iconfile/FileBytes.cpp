@@ -75,6 +75,21 @@ AppError saveError(int error) {
     }
 }
 
+// The permissions a new file does not get. Read from the kernel's status of the process, since
+// umask() can only tell it by changing it, which races with conversions on other threads.
+mode_t processUmask() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint value = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(value);
+            }
+    return 022;
+}
+
 // A temporary file beside the target that is removed unless it was renamed over the target.
 class TemporaryFile {
 public:
@@ -151,9 +166,7 @@ std::optional<AppError> writeFileBytes(const QString& path, const QByteArray& by
     } else if (errno != ENOENT) {
         return saveError(errno);
     } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
+        mode &= ~processUmask();
     }
 
     TemporaryFile temporary(target);

@@ -144,7 +144,8 @@ private slots:
         QCOMPARE(entries(dir.path()), QStringList{"icon.ico"});
     }
 
-    // A save that works replaces the file, keeps its permissions and follows a link to it.
+    // A save that works replaces the file, keeps its permissions and follows a link to it; a new
+    // file gets the permissions the umask leaves.
     void replacesTheFileALinkNames() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("icon.ico"));
@@ -157,6 +158,13 @@ private slots:
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(stateOf(path).mode & 0777, mode_t(0600));
         QCOMPARE(entries(dir.path()), (QStringList{"icon.ico", "link.ico"}));
+
+        const mode_t mask = ::umask(027);
+        const QString fresh = dir.filePath(QStringLiteral("fresh.ico"));
+        const std::optional<AppError> error = iconfile::writeFileBytes(fresh, "bytes");
+        ::umask(mask);
+        QVERIFY(!error);
+        QCOMPARE(stateOf(fresh).mode & 0777, mode_t(0640));
     }
 
     // Reading waits on nothing: a named pipe without a writer or a device is refused at once.
