@@ -21,6 +21,7 @@ MetafileDevice& device(wmfAPI* api) {
 // Weights of the work that costs more than a plain fill, per pixel.
 constexpr qint64 perRecord = 64;
 constexpr qint64 floodPixel = 4;
+constexpr qint64 decodedPixel = 4;   // a bitmap the player decodes into its own raster
 constexpr qint64 convertedPixel = 8; // through the player's colour lookup, one call a pixel
 constexpr qint64 letterPixel = 4;
 
@@ -379,7 +380,7 @@ void bmpDraw(wmfAPI* api, wmfBMP_Draw_t* draw) {
 void bmpRead(wmfAPI* api, wmfBMP_Read_t* read) {
     if (!wmf::plausibleBitmap(read->buffer, read->length))
         return;
-    if (charge(api, wmf::bitmapPixels(read->buffer)))
+    if (charge(api, wmf::bitmapPixels(read->buffer) * decodedPixel))
         wmf_ipa_bmp_read(api, read);
 }
 void bmpFree(wmfAPI* api, wmfBMP* bmp) {
