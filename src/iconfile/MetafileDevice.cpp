@@ -20,7 +20,7 @@ MetafileDevice& device(wmfAPI* api) {
 
 // Weights of the work that costs more than a plain fill, per pixel.
 constexpr qint64 perRecord = 64;
-constexpr qint64 floodPixel = 4;
+constexpr qint64 floodPixel = 12;
 constexpr qint64 decodedPixel = 4;   // a bitmap the player decodes into its own raster
 constexpr qint64 convertedPixel = 8; // through the player's colour lookup, one call a pixel
 constexpr qint64 letterPixel = 4;

@@ -6,13 +6,16 @@
 #include "iconfile/PictureLoader.h"
 #include "tools/Block.h"
 
+#include <climits>
+
 using namespace fuzzchecks;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ensureApplication();
     const Colour key = Colour::fromRgb(18, 52, 86);
     const auto loaded = loadPictureBytes(bytesOf(data, size), QString(), key);
-    requireResult(loaded, QSize(65536, 65536));
+    // Any shape within the reader's budget: 8 x 3,000,000 is as good as 4096 x 4096.
+    requireResult(loaded, QSize(INT_MAX, INT_MAX));
     const QImage* pixels = std::get_if<QImage>(&loaded);
     if (pixels == nullptr)
         return 0;

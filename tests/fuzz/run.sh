@@ -69,7 +69,7 @@ for target in "${targets[@]}"; do
             [ -e tests/fuzz/regressions/"$target"/"$name" ] || cp "$input" tests/fuzz/corpus/"$target"/
         done
         echo "corpus of $target: $(ls tests/fuzz/corpus/"$target" | wc -l) inputs," \
-            "$(du -sk tests/fuzz/corpus/"$target" | cut -f1) KB"
+            "$(cat tests/fuzz/corpus/"$target"/* | wc -c) bytes"
     fi
     # The last status line: executions, coverage and speed.
     grep -E '^#[0-9]+' "$work/log" | tail -n 1 || true

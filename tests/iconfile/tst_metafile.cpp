@@ -282,7 +282,7 @@ private slots:
                 }
             });
         };
-        QTest::newRow("3 flood fills") << floods(3) << QString();
+        QTest::newRow("one flood fill") << floods(1) << QString();
         QTest::newRow("40 flood fills") << floods(40) << tooMuch;
         const auto blits = [&](int count) {
             return picture([&](Metafile& m) {
