@@ -15,6 +15,7 @@
 #include <QCommandLineParser>
 #include <QScreen>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <thread>
 #include <unistd.h>
@@ -65,15 +66,41 @@ int runEditor(int argc, char** argv) {
     return app.exec();
 }
 
+// The stream for the conversion's own error lines. Libraries that print on stderr themselves
+// (libpng inside Qt's PNG reader prints "libpng error: ..." before the reader fails) would add
+// lines of their own before it: stderr is pointed at /dev/null and the conversion writes to a
+// copy of it. Sanitizer builds keep stderr, where their reports go.
+FILE* quietLibraries() {
+#if defined(__SANITIZE_ADDRESS__)
+    return stderr;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+    return stderr;
+#endif
+#endif
+    const int own = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    FILE* stream = own >= 0 ? ::fdopen(own, "w") : nullptr;
+    if (stream == nullptr || null < 0 || ::dup2(null, STDERR_FILENO) < 0) {
+        if (null >= 0)
+            ::close(null);
+        return stderr;
+    }
+    ::close(null);
+    ::fcntl(own, F_SETFD, FD_CLOEXEC);
+    return stream;
+}
+
 // The conversions start no application at all: a GUI application costs more than converting a
 // small picture. Only a metafile's text needs one (for fonts), so it starts then, on the offscreen
 // platform, which needs no display.
 int runHeadless(int& argc, char** argv, const QStringList& arguments) {
     // Qt's errors go to stderr as one line of their own: the platform's notes about the desktop
     // session would only add noise there.
+    static FILE* errors = quietLibraries();
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(text));
+            std::fprintf(errors, "%s\n", qPrintable(text));
     });
     std::unique_ptr<QGuiApplication> fonts;
     const std::thread::id mainThread = std::this_thread::get_id();
@@ -88,8 +115,9 @@ int runHeadless(int& argc, char** argv, const QStringList& arguments) {
     });
     QTextStream in(stdin);
     QTextStream out(stdout);
-    QTextStream err(stderr);
-    const int status = runCommandLine(arguments, {&in, out, err, ::isatty(STDERR_FILENO) == 1});
+    QTextStream err(errors);
+    const int status = runCommandLine(arguments, {&in, out, err, ::isatty(fileno(errors)) == 1});
+    err.flush();
     setGuiApplicationStarter(nullptr);
     return status;
 }

@@ -127,7 +127,7 @@ int convertFile(const ConversionOptions& options, QTextStream& err) {
 
     const std::optional<AppError> error = icowriter::writeIconFile(
         options.output, images, iconMode, options.transparent, options.bits,
-        options.flushEachFile ? icowriter::Flush::BeforeReturn : icowriter::Flush::ByCaller);
+        options.flushEachFile ? iconfile::Flush::BeforeReturn : iconfile::Flush::ByCaller);
     if (error)
         return fail(QStringLiteral("%1: %2").arg(options.output, error->message()));
     return 0;

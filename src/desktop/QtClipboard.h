@@ -7,5 +7,6 @@ class QtClipboard : public Clipboard {
 public:
     bool hasImage() const override;
     QImage image() const override;
+    QByteArray encodedImage() const override;
     void setImage(const QImage& picture) override;
 };

@@ -4,7 +4,9 @@
 #include "editor/AreaSelection.h"
 #include "editor/PointerTools.h"
 #include "editor/Workspace.h"
+#include "iconfile/PictureLoader.h"
 #include "import/ImportPicker.h"
+#include "model/AppError.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
 #include "tools/Block.h"
@@ -64,11 +66,33 @@ void ClipboardCommands::cutSelection() {
     pointer_.chooseTool(Tool::AreaSelection);
 }
 
+std::optional<QImage> ClipboardCommands::clipboardPicture() {
+    const Colour background = workspace_.doc.backgroundColor;
+    // Encoded bytes from another program are read as Open reads a file: a size past the
+    // reader's budget is refused from the header, before anything is decoded.
+    const QByteArray encoded = services_.clipboard.encodedImage();
+    if (!encoded.isEmpty()) {
+        auto loaded = loadPictureBytes(encoded, QString(), background);
+        if (const AppError* error = std::get_if<AppError>(&loaded)) {
+            services_.messages.inform(error->message());
+            return std::nullopt;
+        }
+        return std::get<QImage>(std::move(loaded));
+    }
+    const QImage picture = block::fromClipboard(services_.clipboard.image(), background);
+    if (picture.isNull()) {
+        services_.messages.inform(QStringLiteral("No valid bitmap"));
+        return std::nullopt;
+    }
+    return picture;
+}
+
 void ClipboardCommands::pasteClipboard() {
     IconDocument& doc = workspace_.doc;
-    const QImage picture = block::fromClipboard(services_.clipboard.image(), doc.backgroundColor);
-    if (picture.isNull())
+    const std::optional<QImage> taken = clipboardPicture();
+    if (!taken)
         return;
+    const QImage& picture = *taken;
     const SlotKind slot = workspace_.selectors.selected;
     const QSize slotSize = doc.slotSize(slot);
     const bool tooLarge = slot != SlotKind::Custom && (picture.width() > slotSize.width() ||

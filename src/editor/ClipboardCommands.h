@@ -2,6 +2,9 @@
 
 #include "editor/Services.h"
 
+#include <QImage>
+#include <optional>
+
 class AreaSelection;
 class PointerTools;
 class Workspace;
@@ -28,6 +31,9 @@ public:
 private:
     bool selectionPresent();
     bool picturePresent();
+    // The clipboard's picture over the background, or nullopt after a message that says why
+    // it cannot be pasted.
+    std::optional<QImage> clipboardPicture();
     void putSelectionOnClipboard();
 
     Workspace& workspace_;

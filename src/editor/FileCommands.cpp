@@ -206,6 +206,7 @@ bool FileCommands::openIconFile(const QString& path) {
     workspace_.doc.iconMode = contents.iconMode;
     workspace_.reselectSlot(workspace_.enabledSelectors().selected);
     workspace_.doc.filePath = path;
+    knownFile_ = {path, iconfile::fileStamp(path)};
     return true;
 }
 
@@ -257,9 +258,21 @@ bool FileCommands::saveAs() {
     return path && saveTo(*path);
 }
 
+bool FileCommands::overwriteAllowed(const QString& path) {
+    const std::optional<iconfile::FileStamp> now = iconfile::fileStamp(path);
+    if (path != knownFile_.path || !now || now == knownFile_.stamp)
+        return true;
+    const Answer answer = services_.messages.message(
+        {QStringLiteral("%1 was changed by another program. Overwrite it?")
+             .arg(QFileInfo(path).fileName()),
+         applicationTitle, MessageIcon::Warning, MessageButtons::YesNo});
+    return answer == Answer::Yes;
+}
+
 bool FileCommands::saveTo(const QString& path) {
-    if (!writeIcon(path))
+    if (!overwriteAllowed(path) || !writeIcon(path))
         return false;
+    knownFile_ = {path, iconfile::fileStamp(path)};
     workspace_.doc.filePath = path;
     workspace_.pathLabel = path;
     workspace_.doc.modified = false;
@@ -287,7 +300,7 @@ bool FileCommands::writeIcon(const QString& path) {
         path, icowriter::IconImages::fromDocument(workspace_.doc, workspace_.selectors.selected),
         workspace_.doc.iconMode, workspace_.doc.transparentColor, customBitCount);
     if (error) {
-        services_.messages.inform(icowriter::writeFailureMessage(*error));
+        services_.messages.inform(icowriter::writeFailureMessage(path, *error));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "editor/Changes.h"
 #include "editor/Services.h"
+#include "iconfile/FileBytes.h"
 
 #include <QImage>
 #include <QString>
@@ -88,4 +89,12 @@ private:
     QString commandLinePath_;
     ChangeLog& log_;
     QString loadWarning_; // shown when the Open that set it has finished
+    // The file as this editor last opened or saved it: a save over it asks first once another
+    // program has changed it.
+    struct KnownFile {
+        QString path;
+        std::optional<iconfile::FileStamp> stamp;
+    };
+    KnownFile knownFile_;
+    bool overwriteAllowed(const QString& path);
 };

@@ -1,12 +1,10 @@
 #include "iconfile/IcoWriter.h"
 
-#include "iconfile/FileBytes.h"
 #include "iconfile/IcoRecords.h"
 #include "iconfile/IconFileReader.h"
 #include "model/IconDocument.h"
 #include "model/Raster.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <span>
 
@@ -230,34 +228,19 @@ QByteArray encodeIcon(const IconImages& images, IconMode iconMode, Colour transp
 
 std::optional<AppError> writeIconFile(const QString& path, const IconImages& images,
                                       IconMode iconMode, Colour transparent, int customBits,
-                                      Flush flush) {
+                                      iconfile::Flush flush) {
     if (savedSlots(images, iconMode).empty())
         return std::nullopt;
     if (std::optional<AppError> error = checkIconImages(images, iconMode, customBits))
         return error;
-    const QByteArray bytes = encodeIcon(images, iconMode, transparent, customBits);
-    if (flush == Flush::ByCaller)
-        return iconfile::replaceFileUnflushed(path, bytes);
-
-    QSaveFile file(path);
-    // Unbuffered, so a failing write shows here: a buffered one would only fail while commit()
-    // flushes, and that commit still renames the truncated file over the target.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return errors::fromFile(file);
-    if (file.write(bytes) != bytes.size()) {
-        // A short write sets no error of its own; it means the disk had no room for the rest.
-        const AppError error = file.error() == QFileDevice::NoError ? errors::make(errors::diskFull)
-                                                                    : errors::fromFile(file);
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return errors::fromFile(file);
-    return std::nullopt;
+    return iconfile::writeFileBytes(path, encodeIcon(images, iconMode, transparent, customBits),
+                                    iconfile::systemFileSystem(), flush);
 }
 
-QString writeFailureMessage(const AppError& error) {
-    return QStringLiteral("WriteDataToFile %1 %2").arg(error.number).arg(error.description);
+QString writeFailureMessage(const QString& path, const AppError& error) {
+    return QStringLiteral("WriteDataToFile %1 %2: %3")
+        .arg(error.number)
+        .arg(error.description, path);
 }
 
 } // namespace icowriter

@@ -18,6 +18,38 @@ MetafileDevice& device(wmfAPI* api) {
     return *static_cast<MetafileDevice*>(api->user_data);
 }
 
+// Weights of the work that costs more than a plain fill, per pixel.
+constexpr qint64 perRecord = 64;
+constexpr qint64 floodPixel = 12;
+constexpr qint64 decodedPixel = 4;   // a bitmap the player decodes into its own raster
+constexpr qint64 convertedPixel = 8; // through the player's colour lookup, one call a pixel
+constexpr qint64 letterPixel = 4;
+
+// Charges the record being played for the work it does; false, and the player stops, once the
+// metafile has used up its budget. The scan before the play draws nothing and is not charged.
+bool charge(wmfAPI* api, qint64 work) {
+    auto* d = static_cast<MetafileDevice*>(api->user_data);
+    if (d == nullptr)
+        return true;
+    work += perRecord;
+    if (d->overBudget || work > d->workLeft) {
+        d->overBudget = true;
+        d->workLeft = 0;
+        api->err = wmf_E_UserExit;
+        return false;
+    }
+    d->workLeft -= work;
+    return true;
+}
+
+// The pixels of the picture that `area` covers.
+qint64 pixelsIn(const MetafileDevice& d, const QRectF& area) {
+    const QRectF on = area.normalized().intersected(QRectF(d.image.rect()));
+    if (on.isEmpty())
+        return 0;
+    return qint64(std::ceil(on.width()) + 1) * qint64(std::ceil(on.height()) + 1);
+}
+
 wmf::LogicalMapping mapping(const MetafileDevice& d, const wmfDC* dc) {
     return wmf::logicalMapping(
         d.frame, d.image.size(),
@@ -77,6 +109,20 @@ QImage bitmapImage(wmfAPI* api, wmfBMP bmp, QRect crop) {
     return image;
 }
 
+// The picture of a pattern brush, converted from the player's bitmap the first time it is used.
+QImage patternOf(wmfAPI* api, const wmfBrush* b) {
+    MetafileDevice& d = device(api);
+    const auto known = d.patterns.constFind(b->bmp.data);
+    if (known != d.patterns.constEnd())
+        return *known;
+    QImage pattern;
+    if (charge(api, qint64(b->bmp.width) * b->bmp.height * convertedPixel))
+        pattern = bitmapImage(api, b->bmp, QRect(0, 0, b->bmp.width, b->bmp.height));
+    if (b->bmp.data != nullptr)
+        d.patterns.insert(b->bmp.data, pattern);
+    return pattern;
+}
+
 QBrush brush(wmfAPI* api, const wmfDC* dc) {
     const wmfBrush* b = dc->brush;
     if (b == nullptr)
@@ -89,7 +135,7 @@ QBrush brush(wmfAPI* api, const wmfDC* dc) {
     case 3:   // BS_PATTERN
     case 5:   // BS_DIBPATTERN
     case 6: { // BS_DIBPATTERNPT
-        const QImage pattern = bitmapImage(api, b->bmp, QRect(0, 0, b->bmp.width, b->bmp.height));
+        const QImage pattern = patternOf(api, b);
         return pattern.isNull() ? QBrush(qColour(b->lbColor)) : QBrush(pattern);
     }
     default: // BS_NULL and the others
@@ -118,6 +164,14 @@ bool prepare(wmfAPI* api, const wmfDC* dc, bool filled) {
     return true;
 }
 
+// Charges the record for the pixels around `area` that the painter's pen and brush may touch.
+bool chargeArea(wmfAPI* api, const QRectF& area) {
+    const MetafileDevice& d = device(api);
+    const double reach =
+        d.painter.pen().style() == Qt::NoPen ? 0 : d.painter.pen().widthF() / 2 + 1;
+    return charge(api, pixelsIn(d, area.normalized().adjusted(-reach, -reach, reach, reach)));
+}
+
 // The rectangle of a shape: Windows leaves out the right and bottom edges of its bounding box.
 QRectF shapeRect(wmfAPI* api, const wmfDC* dc, wmfD_Coord topLeft, wmfD_Coord bottomRight) {
     const MetafileDevice& d = device(api);
@@ -143,6 +197,8 @@ void drawArcKind(wmfAPI* api, wmfDrawArc_t* arc, ArcKind kind) {
         return;
     const MetafileDevice& d = device(api);
     const QRectF rect = shapeRect(api, arc->dc, arc->TL, arc->BR);
+    if (!chargeArea(api, rect))
+        return;
     // The player gives the radial points relative to the centre of the bounding box.
     wmfD_Coord centre{(arc->TL.x + arc->BR.x) / 2, (arc->TL.y + arc->BR.y) / 2};
     const QPointF start = toPixel(d, arc->dc, {centre.x + arc->start.x, centre.y + arc->start.y});
@@ -188,9 +244,10 @@ void flood(wmfAPI* api, wmfFlood_t* flood, bool surface) {
         return;
     const QPoint seed = toPixel(d, flood->dc, flood->pt).toPoint();
     d.painter.end();
-    wmf::floodRegion(d.image, seed, qColour(flood->color).rgb(), surface,
-                     qColour(flood->dc->brush->lbColor).rgb());
+    const qint64 filled = wmf::floodRegion(d.image, seed, qColour(flood->color).rgb(), surface,
+                                           qColour(flood->dc->brush->lbColor).rgb());
     d.painter.begin(&d.image);
+    charge(api, filled * floodPixel);
 }
 
 // --- the device functions that the player calls ---
@@ -209,6 +266,8 @@ void drawPixel(wmfAPI* api, wmfDrawPixel_t* p) {
     const QPointF at = toPixel(d, p->dc, p->pt);
     const QSizeF size(std::max(1.0, pixelsAcross(d, p->dc, p->pixel_width)),
                       std::max(1.0, pixelsDown(d, p->dc, p->pixel_height)));
+    if (!charge(api, pixelsIn(d, QRectF(at, size))))
+        return;
     d.painter.setClipRegion(d.clip);
     d.painter.setClipping(d.clipped);
     d.painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -226,26 +285,37 @@ void drawArc(wmfAPI* api, wmfDrawArc_t* arc) {
 }
 
 void drawEllipse(wmfAPI* api, wmfDrawArc_t* arc) {
-    if (prepare(api, arc->dc, true))
-        device(api).painter.drawEllipse(shapeRect(api, arc->dc, arc->TL, arc->BR));
+    if (!prepare(api, arc->dc, true))
+        return;
+    const QRectF rect = shapeRect(api, arc->dc, arc->TL, arc->BR);
+    if (chargeArea(api, rect))
+        device(api).painter.drawEllipse(rect);
 }
 
 void drawLine(wmfAPI* api, wmfDrawLine_t* line) {
     if (!prepare(api, line->dc, false))
         return;
     const MetafileDevice& d = device(api);
-    device(api).painter.drawLine(toPixel(d, line->dc, line->from), toPixel(d, line->dc, line->to));
+    const QPointF from = toPixel(d, line->dc, line->from);
+    const QPointF to = toPixel(d, line->dc, line->to);
+    if (chargeArea(api, QRectF(from, to)))
+        device(api).painter.drawLine(from, to);
 }
 
 void polyLine(wmfAPI* api, wmfPolyLine_t* line) {
-    if (line->count >= 2 && prepare(api, line->dc, false))
-        device(api).painter.drawPolyline(polygon(api, line->dc, line->pt, line->count));
+    if (line->count < 2 || !prepare(api, line->dc, false))
+        return;
+    const QPolygonF points = polygon(api, line->dc, line->pt, line->count);
+    if (chargeArea(api, points.boundingRect()))
+        device(api).painter.drawPolyline(points);
 }
 
 void drawPolygon(wmfAPI* api, wmfPolyLine_t* shape) {
-    if (shape->count >= 2 && prepare(api, shape->dc, true))
-        device(api).painter.drawPolygon(polygon(api, shape->dc, shape->pt, shape->count),
-                                        fillRule(shape->dc));
+    if (shape->count < 2 || !prepare(api, shape->dc, true))
+        return;
+    const QPolygonF points = polygon(api, shape->dc, shape->pt, shape->count);
+    if (chargeArea(api, points.boundingRect()))
+        device(api).painter.drawPolygon(points, fillRule(shape->dc));
 }
 
 void drawPolyPolygon(wmfAPI* api, wmfPolyPoly_t* shapes) {
@@ -257,7 +327,8 @@ void drawPolyPolygon(wmfAPI* api, wmfPolyPoly_t* shapes) {
         if (shapes->pt[i] != nullptr && shapes->count[i] >= 2)
             path.addPolygon(polygon(api, shapes->dc, shapes->pt[i], shapes->count[i]));
     path.closeSubpath();
-    device(api).painter.drawPath(path);
+    if (chargeArea(api, path.boundingRect()))
+        device(api).painter.drawPath(path);
 }
 
 void drawRectangle(wmfAPI* api, wmfDrawRectangle_t* r) {
@@ -265,6 +336,8 @@ void drawRectangle(wmfAPI* api, wmfDrawRectangle_t* r) {
         return;
     MetafileDevice& d = device(api);
     const QRectF rect = shapeRect(api, r->dc, r->TL, r->BR);
+    if (!chargeArea(api, rect))
+        return;
     if (r->width > 0 && r->height > 0)
         d.painter.drawRoundedRect(rect, pixelsAcross(d, r->dc, r->width) / 2,
                                   pixelsDown(d, r->dc, r->height) / 2);
@@ -277,6 +350,8 @@ void ropDraw(wmfAPI* api, wmfROP_Draw_t* rop) {
         return;
     MetafileDevice& d = device(api);
     const QRectF rect = QRectF(toPixel(d, rop->dc, rop->TL), toPixel(d, rop->dc, rop->BR));
+    if (!charge(api, pixelsIn(d, rect)))
+        return;
     d.painter.setCompositionMode(wmf::blitMode(rop->ROP));
     const QBrush fill =
         d.painter.brush().style() == Qt::NoBrush ? QBrush(Qt::black) : d.painter.brush();
@@ -285,13 +360,17 @@ void ropDraw(wmfAPI* api, wmfROP_Draw_t* rop) {
 
 void bmpDraw(wmfAPI* api, wmfBMP_Draw_t* draw) {
     MetafileDevice& d = device(api);
+    const QPointF at = toPixel(d, draw->dc, draw->pt);
+    const QSizeF size(pixelsAcross(d, draw->dc, draw->crop.w * draw->pixel_width),
+                      pixelsDown(d, draw->dc, draw->crop.h * draw->pixel_height));
+    const qint64 converted = qint64(std::clamp<long>(long(draw->crop.w), 0, draw->bmp.width)) *
+                             std::clamp<long>(long(draw->crop.h), 0, draw->bmp.height);
+    if (!charge(api, converted * convertedPixel + pixelsIn(d, QRectF(at, size))))
+        return;
     const QImage picture =
         bitmapImage(api, draw->bmp, QRect(draw->crop.x, draw->crop.y, draw->crop.w, draw->crop.h));
     if (picture.isNull())
         return;
-    const QPointF at = toPixel(d, draw->dc, draw->pt);
-    const QSizeF size(pixelsAcross(d, draw->dc, draw->crop.w * draw->pixel_width),
-                      pixelsDown(d, draw->dc, draw->crop.h * draw->pixel_height));
     d.painter.setClipRegion(d.clip);
     d.painter.setClipping(d.clipped);
     d.painter.setCompositionMode(wmf::blitMode(draw->type));
@@ -299,10 +378,14 @@ void bmpDraw(wmfAPI* api, wmfBMP_Draw_t* draw) {
 }
 
 void bmpRead(wmfAPI* api, wmfBMP_Read_t* read) {
-    if (wmf::plausibleBitmap(read->buffer, read->length))
+    if (!wmf::plausibleBitmap(read->buffer, read->length))
+        return;
+    if (charge(api, wmf::bitmapPixels(read->buffer) * decodedPixel))
         wmf_ipa_bmp_read(api, read);
 }
 void bmpFree(wmfAPI* api, wmfBMP* bmp) {
+    if (auto* d = static_cast<MetafileDevice*>(api->user_data))
+        d->patterns.remove(bmp->data);
     wmf_ipa_bmp_free(api, bmp);
 }
 
@@ -316,7 +399,12 @@ void drawText(wmfAPI* api, wmfDrawText_t* text) {
     // Letters far taller than the picture show nothing more of themselves.
     const double height = std::min(pixelsDown(d, dc, text->font_height),
                                    4.0 * std::max(d.image.width(), d.image.height()));
-    font.setPixelSize(std::max(1, int(std::lround(height))));
+    const int pixelSize = std::max(1, int(std::lround(height)));
+    const qint64 letters = qint64(qstrnlen(text->str, 1 << 20));
+    const qint64 picture = qint64(d.image.width()) * d.image.height();
+    if (!charge(api, std::min(qint64(pixelSize) * pixelSize * letters, picture) * letterPixel))
+        return;
+    font.setPixelSize(pixelSize);
     font.setWeight(f->lfWeight >= 600 ? QFont::Bold : QFont::Normal);
     font.setItalic(f->lfItalic != 0);
     font.setUnderline(f->lfUnderline != 0);
@@ -357,7 +445,10 @@ void regionFrame(wmfAPI* api, wmfPolyRectangle_t* rects) {
     const double across = std::max(1.0, pixelsAcross(d, rects->dc, rects->width));
     const double down = std::max(1.0, pixelsDown(d, rects->dc, rects->height));
     const QBrush fill = d.painter.brush();
-    for (const QRect& rect : region(api, rects)) {
+    const QRegion frames = region(api, rects);
+    if (!charge(api, pixelsIn(d, frames.boundingRect())))
+        return;
+    for (const QRect& rect : frames) {
         const QRectF r(rect);
         d.painter.fillRect(QRectF(r.left(), r.top(), r.width(), down), fill);
         d.painter.fillRect(QRectF(r.left(), r.bottom() + 1 - down, r.width(), down), fill);
@@ -371,7 +462,10 @@ void regionPaint(wmfAPI* api, wmfPolyRectangle_t* rects) {
         return;
     MetafileDevice& d = device(api);
     const QBrush fill = d.painter.brush();
-    for (const QRect& rect : region(api, rects))
+    const QRegion painted = region(api, rects);
+    if (!charge(api, pixelsIn(d, painted.boundingRect())))
+        return;
+    for (const QRect& rect : painted)
         d.painter.fillRect(rect, fill);
 }
 

@@ -115,38 +115,49 @@ Qt::BrushStyle hatchPattern(int hatch) {
     return patterns[std::clamp(hatch, 0, 5)];
 }
 
-void floodRegion(QImage& image, QPoint seed, QRgb colour, bool surface, QRgb fill) {
+qint64 floodRegion(QImage& image, QPoint seed, QRgb colour, bool surface, QRgb fill) {
     if (!image.rect().contains(seed))
-        return;
-    const auto inside = [&](int x, int y) {
-        const QRgb pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] | 0xFF000000u;
+        return 0;
+    const int width = image.width();
+    const auto inside = [&](const QRgb* line, int x) {
+        const QRgb pixel = line[x] | 0xFF000000u;
         return pixel != fill && (pixel == colour) == surface;
     };
-    if (!inside(seed.x(), seed.y()))
-        return;
+    const auto line = [&](int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); };
+    if (!inside(line(seed.y()), seed.x()))
+        return 0;
+    // Whole runs at a time: each run is filled, then the rows above and below are searched once
+    // for the runs that touch it.
+    qint64 filled = 0;
     std::vector<QPoint> pending{seed};
     while (!pending.empty()) {
         const QPoint p = pending.back();
         pending.pop_back();
-        if (!inside(p.x(), p.y()))
+        QRgb* row = line(p.y());
+        if (!inside(row, p.x()))
             continue;
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(p.y()));
         int left = p.x();
-        while (left > 0 && inside(left - 1, p.y()))
+        while (left > 0 && inside(row, left - 1))
             --left;
         int right = p.x();
-        while (right + 1 < image.width() && inside(right + 1, p.y()))
+        while (right + 1 < width && inside(row, right + 1))
             ++right;
-        for (int x = left; x <= right; ++x)
-            line[x] = fill;
+        std::fill(row + left, row + right + 1, fill);
+        filled += right - left + 1;
         for (int y : {p.y() - 1, p.y() + 1}) {
             if (y < 0 || y >= image.height())
                 continue;
-            for (int x = left; x <= right; ++x)
-                if (inside(x, y) && (x == left || !inside(x - 1, y)))
-                    pending.emplace_back(x, y);
+            const QRgb* next = line(y);
+            for (int x = left; x <= right; ++x) {
+                if (!inside(next, x))
+                    continue;
+                pending.emplace_back(x, y);
+                while (x < right && inside(next, x + 1))
+                    ++x;
+            }
         }
     }
+    return filled;
 }
 
 bool plausibleBitmap(const unsigned char* bytes, qint64 length) {
@@ -189,6 +200,14 @@ bool plausibleBitmap(const unsigned char* bytes, qint64 length) {
     const qint64 masks = compression == bitFields && headerSize == 40 ? 12 : 0;
     const qint64 rowBytes = (width * bits + 31) / 32 * 4;
     return headerSize + masks + colours * bytesPerColour + rowBytes * height <= length;
+}
+
+qint64 bitmapPixels(const unsigned char* bytes) {
+    if (qFromLittleEndian<quint32>(bytes) == 12)
+        return qint64(qFromLittleEndian<quint16>(bytes + 4)) *
+               qFromLittleEndian<quint16>(bytes + 6);
+    return qint64(qFromLittleEndian<qint32>(bytes + 4)) *
+           std::abs(qint64(qFromLittleEndian<qint32>(bytes + 8)));
 }
 
 } // namespace wmf

@@ -25,12 +25,15 @@ QPen gdiPen(int style, const QColor& colour, double width);
 Qt::BrushStyle hatchPattern(int hatch);
 
 // Fills the 4-connected region around the seed with `fill`: the pixels equal to `colour` (a
-// surface fill), or those that differ from it (a fill up to a border of that colour).
-void floodRegion(QImage& image, QPoint seed, QRgb colour, bool surface, QRgb fill);
+// surface fill), or those that differ from it (a fill up to a border of that colour). Gives the
+// number of pixels filled.
+qint64 floodRegion(QImage& image, QPoint seed, QRgb colour, bool surface, QRgb fill);
 
 // A device-independent bitmap that the player's decoder can read without running past its
 // buffer or looping over rows that are not there: a known header, a sane size and, when
 // uncompressed, all of its rows.
 bool plausibleBitmap(const unsigned char* bytes, qint64 length);
+// The pixels of a bitmap that plausibleBitmap accepted.
+qint64 bitmapPixels(const unsigned char* bytes);
 
 } // namespace wmf

@@ -2,6 +2,7 @@
 
 #include "iconfile/MetafileDevice.h"
 #include "iconfile/MetafileHeader.h"
+#include "iconfile/MetafileRecords.h"
 #include "model/Raster.h"
 
 #include <QGuiApplication>
@@ -63,6 +64,14 @@ void* budgetRealloc(void* context, void* memory, size_t size) {
 
 AppError playerError(wmf_error_t error) {
     return errors::make(error == wmf_E_InsMem ? errors::outOfMemory : errors::invalidPicture);
+}
+
+AppError overBudget() {
+    AppError error = errors::make(errors::invalidPicture);
+    error.description +=
+        QStringLiteral(": the metafile draws too much, more than %1 million pixels' worth")
+            .arg(metafileWorkBudget / 1000000);
+    return error;
 }
 
 // One player over one metafile; it frees everything it allocated when it goes.
@@ -130,15 +139,27 @@ std::variant<QImage, AppError> renderMetafile(const QByteArray& bytes, Colour ba
             return std::get<AppError>(size);
     // The player reads from a buffer it may not write to, but takes it without const.
     QByteArray playerBytes(bytes.constData(), bytes.size());
+    const qsizetype recordsAt =
+        (std::get<wmf::MetafileFrame>(frame).placeable ? wmf::placeableHeaderBytes : 0) +
+        wmf::standardHeaderBytes;
+    if (std::optional<AppError> refused = wmf::neutraliseStaleObjects(playerBytes, recordsAt))
+        return *refused;
     Budget budget;
     Player player(playerBytes, budget);
     if (player.error() != wmf_E_None)
         return playerError(player.error());
-    wmfD_Rect drawn{};
-    if (const wmf_error_t scanned = wmf_scan(player.api(), 0, &drawn); scanned != wmf_E_None)
-        return playerError(scanned);
-
+    // The scan reads the bitmaps too; the device is there to charge it for them.
     MetafileDevice d;
+    player.api()->user_data = &d;
+    wmfD_Rect drawn{};
+    const wmf_error_t scanned = wmf_scan(player.api(), 0, &drawn);
+    player.api()->user_data = nullptr;
+    if (d.overBudget)
+        return overBudget();
+    if (scanned != wmf_E_None)
+        return playerError(scanned);
+    d.workLeft = metafileWorkBudget;
+
     d.frame = std::get<wmf::MetafileFrame>(frame);
     d.drawnExtent = QSizeF(drawn.BR.x, drawn.BR.y);
     const auto size = wmf::metafileSize(d.frame, d.drawnExtent);
@@ -152,6 +173,9 @@ std::variant<QImage, AppError> renderMetafile(const QByteArray& bytes, Colour ba
     d.painter.begin(&d.image);
     const wmf_error_t played = wmf_play(player.api(), 0, &drawn);
     d.painter.end();
+    player.api()->user_data = nullptr;
+    if (d.overBudget)
+        return overBudget();
     if (played != wmf_E_None)
         return playerError(played);
     // Some raster operations clear the alpha byte; the raster's pixels are opaque.

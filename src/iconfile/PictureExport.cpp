@@ -1,10 +1,11 @@
 #include "iconfile/PictureExport.h"
 
+#include "iconfile/FileBytes.h"
 #include "model/Raster.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -35,18 +36,10 @@ std::optional<AppError> exportPicture(const QString& path, const QImage& image, 
                                       PictureFormat format) {
     const bool bmp = format == PictureFormat::Bmp;
     const QImage picture = bmp ? raster::asRgb32(image) : withTransparency(image, transparent);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return errors::fromFile(file);
-    QImageWriter writer(&file, bmp ? "bmp" : "png");
-    if (!writer.write(picture)) {
-        const AppError error = file.error() != QFileDevice::NoError
-                                   ? errors::fromFile(file)
-                                   : AppError{errors::pathFileAccess, writer.errorString()};
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return errors::fromFile(file);
-    return std::nullopt;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, bmp ? "bmp" : "png");
+    if (!writer.write(picture))
+        return AppError{errors::pathFileAccess, writer.errorString()};
+    return iconfile::writeFileBytes(path, buffer.data());
 }

@@ -78,6 +78,16 @@ QSize pngHeaderSize(const QByteArray& bytes) {
     return QSize(int(width), int(height));
 }
 
+AppError tooLarge(QSize size) {
+    AppError error = errors::make(errors::invalidPicture);
+    error.description += QStringLiteral(": the picture is %1 x %2 pixels, more than the %3 "
+                                        "pixels a picture may have")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(largestPicturePixels);
+    return error;
+}
+
 bool isIconFormat(const QByteArray& format) {
     return format == "ico" || format == "cur";
 }
@@ -121,7 +131,7 @@ std::variant<QImage, AppError> loadPictureBytes(const QByteArray& bytes, const Q
     if (!size.isValid())
         size = pngHeaderSize(bytes);
     if (size.isValid() && qint64(size.width()) * size.height() > largestPicturePixels)
-        return errors::make(errors::outOfMemory);
+        return tooLarge(size);
     // A reader that cannot tell the size before decoding is held to the same budget.
     reader.setAllocationLimit(int(largestPicturePixels * 4 / (1024 * 1024)));
     const QImage picture = reader.read();

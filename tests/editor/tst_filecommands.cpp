@@ -69,6 +69,38 @@ private slots:
         QCOMPARE(f.pixel(0, 0), red);
     }
 
+    // A save over the file that another program changed since it was opened asks first; No
+    // keeps that program's bytes. A save of an unchanged file asks nothing.
+    void saveAsksBeforeOverwritingAChangedFile() {
+        const QString file = path("shared.ico");
+        QVERIFY(saveIcon({{fixture::solid({32, 32}, blue.toQRgb()), 24}}, file));
+        EditorHarness f;
+        f.prompts.openChoices.push_back(FileChoice{file, 0});
+        f.editor.openFile(OpenMode::Document);
+        paint(f, 0, 0, red);
+        f.editor.fileCommand(FileCommand::Save);
+        QVERIFY(f.prompts.messages.empty());
+
+        QVERIFY(saveIcon({{fixture::solid({16, 16}, red.toQRgb()), 24}}, file));
+        const QByteArray theirs = fixture::iconFile({{fixture::solid({16, 16}, red.toQRgb()), 24}});
+        paint(f, 1, 0, red);
+        f.prompts.answers.push_back(Answer::No);
+        f.editor.fileCommand(FileCommand::Save);
+        QCOMPARE(f.prompts.texts(),
+                 QStringList{"shared.ico was changed by another program. Overwrite it?"});
+        QVERIFY(f.editor.document().modified);
+        QFile read(file);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        QCOMPARE(read.readAll(), theirs);
+
+        f.prompts.answers.push_back(Answer::Yes);
+        f.editor.fileCommand(FileCommand::Save);
+        QVERIFY(!f.editor.document().modified);
+        QFile replaced(file);
+        QVERIFY(replaced.open(QIODevice::ReadOnly));
+        QVERIFY(replaced.readAll() != theirs);
+    }
+
     void newResetsTheDocument() {
         EditorHarness f;
         f.editor.chooseMode(3);

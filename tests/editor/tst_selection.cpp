@@ -4,6 +4,7 @@
 #include "EditorHarness.h"
 #include "tools/Block.h"
 
+#include <QBuffer>
 #include <QTest>
 
 namespace {
@@ -253,6 +254,41 @@ private slots:
         QCOMPARE(s.states(), states);
         QCOMPARE(s.clipboard.puts, 0);
         QCOMPARE(s.image(1, 1), QStringList{"r"});
+    }
+
+    // A picture from another program comes encoded: one whose header asks for more than Open
+    // would read is refused before it is decoded, and one that cannot be read is reported.
+    void pasteChecksEncodedPicturesFirst_data() {
+        QTest::addColumn<QByteArray>("encoded");
+        QTest::addColumn<QString>("message"); // empty: pasted
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(raster::filled({3, 2}, Colour::fromRgb(0, 0, 255)).save(&buffer, "PNG"));
+        QTest::newRow("a PNG") << png << QString();
+        // A GIF's screen and image descriptor that declare 7168 x 20000 pixels and hold none.
+        const QByteArray hugeGif = QByteArray::fromHex(
+            "474946383961001c204e800000000000ffffff2c00000000001c204e0002024c01003b");
+        QTest::newRow("a GIF declaring 7168 x 20000")
+            << hugeGif
+            << "Error # 481 - Invalid picture: the picture is 7168 x 20000 pixels, more than the "
+               "33554432 pixels a picture may have";
+        QTest::newRow("bytes of no picture")
+            << QByteArray("not a picture") << "Error # 481 - Invalid picture";
+    }
+    void pasteChecksEncodedPicturesFirst() {
+        QFETCH(QByteArray, encoded);
+        QFETCH(QString, message);
+        Selecting s;
+        s.draw({"r"});
+        s.clipboard.encoded = encoded;
+        s.editor.fileCommand(FileCommand::Paste);
+        if (message.isEmpty()) {
+            QVERIFY(s.prompts.messages.empty());
+            QVERIFY(s.editor.document().modified);
+        } else {
+            QCOMPARE(s.prompts.texts(), QStringList{message});
+        }
     }
 
     void largePasteGoesThroughTheImportWindow_data() {

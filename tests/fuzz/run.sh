@@ -2,10 +2,17 @@
 # Builds the fuzz targets with clang under AddressSanitizer and UBSan and runs each for a bounded
 # time from its seeds and regressions. A crash, a timeout or running out of memory fails the run
 # and prints the reproducer.
-#   tests/fuzz/run.sh [SECONDS-PER-TARGET] [TARGET...]
+#   tests/fuzz/run.sh [--keep-corpus] [SECONDS-PER-TARGET] [TARGET...]
+# With --keep-corpus, each target's corpus in tests/fuzz/corpus is replaced by the minimised set
+# of inputs that keeps the coverage the run reached, so that later runs start from it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
+keep=0
+if [ "${1:-}" = "--keep-corpus" ]; then
+    keep=1
+    shift
+fi
 seconds=${1:-120}
 shift || true
 targets=("$@")
@@ -38,7 +45,7 @@ for target in "${targets[@]}"; do
     [ -d tests/fuzz/regressions/"$target" ] && cp tests/fuzz/regressions/"$target"/* "$work/corpus/"
     echo "== fuzz_$target for ${seconds}s"
     if ! "$dir/tests/fuzz/fuzz_$target" "$work/corpus" -max_total_time="$seconds" -rss_limit_mb=2048 \
-        -timeout=10 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
+        -timeout=10 -max_len=4096 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
         >"$work/log" 2>&1; then
         status=1
         tail -n 80 "$work/log"
@@ -48,6 +55,21 @@ for target in "${targets[@]}"; do
             base64 -w 76 "$artifact" | head -n 200
             echo "replay: $dir/tests/fuzz/fuzz_$target $artifact"
         done
+    fi
+    if [ $keep -eq 1 ]; then
+        # The seeds and the regressions are the base; the inputs this run found that reach
+        # coverage beyond them join the seeds in the corpus.
+        rm -rf "$work/base" && mkdir -p "$work/base"
+        cp tests/fuzz/corpus/"$target"/* "$work/base/"
+        [ -d tests/fuzz/regressions/"$target" ] && cp tests/fuzz/regressions/"$target"/* "$work/base/"
+        "$dir/tests/fuzz/fuzz_$target" -merge=1 -rss_limit_mb=2048 -timeout=10 -max_len=4096 \
+            "$work/base" "$work/corpus" >"$work/merge-log" 2>&1
+        for input in "$work"/base/*; do
+            name=$(basename "$input")
+            [ -e tests/fuzz/regressions/"$target"/"$name" ] || cp "$input" tests/fuzz/corpus/"$target"/
+        done
+        echo "corpus of $target: $(ls tests/fuzz/corpus/"$target" | wc -l) inputs," \
+            "$(cat tests/fuzz/corpus/"$target"/* | wc -c) bytes"
     fi
     # The last status line: executions, coverage and speed.
     grep -E '^#[0-9]+' "$work/log" | tail -n 1 || true

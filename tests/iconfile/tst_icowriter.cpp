@@ -371,7 +371,8 @@ private slots:
                                              background, 24);
         }
         QVERIFY(error);
-        QTEST(icowriter::writeFailureMessage(*error), "message");
+        QFETCH(QString, message);
+        QCOMPARE(icowriter::writeFailureMessage(path, *error), message + ": " + path);
         if (existing == "file")
             QCOMPARE(readFile(path), oldBytes);
         QCOMPARE(QFileInfo(path).isDir(), existing == "folder");

@@ -8,6 +8,7 @@
 #include "model/Raster.h"
 
 #include <QTest>
+#include <functional>
 
 using namespace readerchecks;
 using wmffixture::Metafile;
@@ -219,6 +220,117 @@ private slots:
         QTEST(wmf::plausibleBitmap(reinterpret_cast<const unsigned char*>(bitmap.constData()),
                                    bitmap.size()),
               "plausible");
+    }
+
+    // The player points at its objects by slot: once an object is deleted and its slot holds
+    // another, a record drawing with the old one would read the new one as if it were the old.
+    // Such records are left out; the rest of the picture is drawn.
+    void leavesOutRecordsThatUseDeletedObjects() {
+        Metafile m;
+        m.windowOrg(0, 0);
+        m.windowExt(64, 32);
+        m.select(m.pen(5, 0, colours::black));
+        const int red = m.brush(wmffixture::red);
+        m.select(red);
+        m.rectangle(QRect(0, 0, 16, 16));
+        m.deleteObject(red);
+        QCOMPARE(m.pen(5, 0, colours::black), red); // the deleted brush's slot, now a pen
+        m.rectangle(QRect(16, 0, 16, 16));
+        // A font deleted while current, its slot reused, then text: the file that crashed.
+        m.text("Arial", 12, wmffixture::blue, QPoint(0, 30), "Hi");
+        m.deleteObject(2);
+        m.select(m.pen(0, 1, wmffixture::red));
+        m.textOut(QPoint(0, 30), "crash");
+        m.select(m.brush(wmffixture::blue));
+        m.rectangle(QRect(32, 0, 16, 16));
+        const auto result = renderMetafile(m.standard(), transparentKey);
+        QVERIFY(std::holds_alternative<QImage>(result));
+        const QImage& image = std::get<QImage>(result);
+        QCOMPARE(raster::at(image, 8, 8), wmffixture::red);
+        QCOMPARE(raster::at(image, 24, 8), transparentKey);
+        QCOMPARE(raster::at(image, 40, 8), wmffixture::blue);
+
+        const QByteArray reported = QByteArray::fromBase64(
+            "AQAJAAAD9hUAABAAFgAAAAAADwAAAPsC/3//f4QDAAC8AgEBWFhYWFhYWFhYWFhYBAAAAPABAAAPAAAA+gL/"
+            "f/9/hAMAALwCAQEAAAAAQXJpYWwAAAALAAAAIQUKAEhFWFhYWAQAAADwAQAAAwAAAAAA");
+        QVERIFY(std::holds_alternative<AppError>(renderMetafile(reported, transparentKey)));
+    }
+
+    // What the records may draw is counted, not timed: a few records over the largest picture
+    // render, thousands of them are refused at the one that goes past the budget.
+    void boundsTheWorkOfItsRecords_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("refusal"); // empty: the picture renders
+        constexpr int side = 4096;
+        const QRect all(0, 0, side, side);
+        const auto picture = [&](const std::function<void(Metafile&)>& records) {
+            Metafile m;
+            m.windowOrg(0, 0);
+            m.windowExt(side, side);
+            m.select(m.pen(5, 0, colours::black));
+            records(m);
+            return m.placeable(all, 96);
+        };
+        const QString tooMuch = QStringLiteral("draws too much");
+        const QString tooDeep = QStringLiteral("nests more than 256 saved states");
+        const auto floods = [&](int count) {
+            return picture([count](Metafile& m) {
+                const int brushes[] = {m.brush(wmffixture::red), m.brush(wmffixture::blue)};
+                for (int i = 0; i < count; ++i) {
+                    m.select(brushes[i % 2]);
+                    m.floodFill({100, 100}, colours::black);
+                }
+            });
+        };
+        QTest::newRow("one flood fill") << floods(1) << QString();
+        QTest::newRow("40 flood fills") << floods(40) << tooMuch;
+        const auto blits = [&](int count) {
+            return picture([&](Metafile& m) {
+                m.select(m.brush(wmffixture::red));
+                for (int i = 0; i < count; ++i)
+                    m.patternInvert(all);
+            });
+        };
+        QTest::newRow("12 PatBlt") << blits(12) << QString();
+        QTest::newRow("2000 PatBlt") << blits(2000) << tooMuch;
+        const auto patterned = [&](int count) {
+            return picture([&](Metafile& m) {
+                m.select(m.patternBrush(1024));
+                for (int i = 0; i < count; ++i)
+                    m.rectangle(all.adjusted(i, i, -i, -i));
+            });
+        };
+        QTest::newRow("8 patterned shapes") << patterned(8) << QString();
+        QTest::newRow("40 patterned shapes") << patterned(40) << tooMuch;
+        const auto saved = [&](int count) {
+            return picture([count](Metafile& m) {
+                for (int i = 0; i < count; ++i)
+                    m.saveState();
+            });
+        };
+        QTest::newRow("256 nested SaveDC") << saved(256) << QString();
+        QTest::newRow("100000 nested SaveDC") << saved(100000) << tooDeep;
+        const auto bitmaps = [&](int count) {
+            return picture([&](Metafile& m) {
+                for (int i = 0; i < count; ++i)
+                    m.emptyRunLengthBitmap(side, all);
+            });
+        };
+        QTest::newRow("one RLE StretchDIB") << bitmaps(1) << QString();
+        QTest::newRow("50 RLE StretchDIB") << bitmaps(50) << tooMuch;
+    }
+    void boundsTheWorkOfItsRecords() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, refusal);
+        const auto result = renderMetafile(bytes, transparentKey);
+        if (refusal.isEmpty()) {
+            QVERIFY(std::holds_alternative<QImage>(result));
+        } else {
+            QVERIFY(std::holds_alternative<AppError>(result));
+            QCOMPARE(std::get<AppError>(result).number, errors::invalidPicture);
+            QVERIFY2(std::get<AppError>(result).description.contains(refusal),
+                     qPrintable(std::get<AppError>(result).description));
+        }
     }
 
     // The loader takes a metafile by its name and, under another name, by its header.

@@ -83,9 +83,9 @@ private slots:
         QTest::newRow("empty .jpg") << QByteArray() << "jpg" << errors::invalidPicture;
         QTest::newRow("cursor without entries")
             << fixture::iconFile({}, 2) << "cur" << errors::invalidPicture;
-        QTest::newRow("huge picture") << huge << "ppm" << errors::outOfMemory;
-        QTest::newRow("huge PNG") << hugePng << "png" << errors::outOfMemory;
-        QTest::newRow("huge PNG found by content") << hugePng << "bin" << errors::outOfMemory;
+        QTest::newRow("huge picture") << huge << "ppm" << errors::invalidPicture;
+        QTest::newRow("huge PNG") << hugePng << "png" << errors::invalidPicture;
+        QTest::newRow("huge PNG found by content") << hugePng << "bin" << errors::invalidPicture;
     }
     void refusesUnreadablePictures() {
         QFETCH(QByteArray, bytes);
@@ -94,6 +94,16 @@ private slots:
         const auto result = loadPicture(files_.write(bytes, suffix), transparentKey);
         QVERIFY(std::holds_alternative<AppError>(result));
         QCOMPARE(std::get<AppError>(result).number, error);
+    }
+
+    void saysWhyAHugePictureIsRefused() {
+        const QByteArray hugePng = QByteArray::fromHex(
+            "89504e470d0a1a0a0000000d4948445200004e2000004e200806000000e3704639");
+        const auto result = loadPicture(files_.write(hugePng, "png"), transparentKey);
+        QVERIFY(std::holds_alternative<AppError>(result));
+        QCOMPARE(std::get<AppError>(result).message(),
+                 QStringLiteral("Error # 481 - Invalid picture: the picture is 20000 x 20000 "
+                                "pixels, more than the 33554432 pixels a picture may have"));
     }
 
     void reportsMissingFiles() {

@@ -7,10 +7,12 @@
 class MemoryClipboard : public Clipboard {
 public:
     QImage picture;
+    QByteArray encoded; // a picture another program put there, still encoded
     int puts = 0;
 
-    bool hasImage() const override { return !picture.isNull(); }
+    bool hasImage() const override { return !picture.isNull() || !encoded.isEmpty(); }
     QImage image() const override { return picture; }
+    QByteArray encodedImage() const override { return encoded; }
     void setImage(const QImage& image) override {
         picture = image;
         ++puts;

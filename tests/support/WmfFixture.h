@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QtEndian>
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -24,14 +25,57 @@ public:
     // PS_NULL is 5; the width is in logical units.
     int pen(int style, int width, Colour colour) {
         record(0x02FA, {style, width, 0, int(colour.value() & 0xFFFF), int(colour.value() >> 16)});
-        return objects_++;
+        return newObject();
     }
     // BS_SOLID is 0, BS_NULL 1.
     int brush(Colour colour, int style = 0) {
         record(0x02FC, {style, int(colour.value() & 0xFFFF), int(colour.value() >> 16), 0});
-        return objects_++;
+        return newObject();
+    }
+    // A brush of a 1-bit `side` x `side` checkerboard, black and white.
+    int patternBrush(int side) {
+        QByteArray bytes;
+        appendWord(bytes, 5); // BS_DIBPATTERN
+        appendWord(bytes, 0); // DIB_RGB_COLORS
+        const int rowBytes = (side + 31) / 32 * 4;
+        bytes += bitmapHeader(side, side, 1, 0, 2);
+        appendDoubleWord(bytes, 0);
+        appendDoubleWord(bytes, 0xFFFFFF);
+        for (int y = 0; y < side; ++y)
+            bytes.append(rowBytes, y % 2 == 0 ? '\x55' : '\xAA');
+        recordBytes(0x0142, bytes);
+        return newObject();
     }
     void select(int object) { record(0x012D, {object}); }
+    // Frees the object's slot; the next object created takes the lowest free slot.
+    void deleteObject(int object) {
+        record(0x01F0, {object});
+        used_[std::size_t(object)] = false;
+    }
+    void saveState() { record(0x001E, {}); }
+    // Fills with the brush from `at` up to a border of the colour `border`.
+    void floodFill(QPoint at, Colour border) {
+        record(0x0548,
+               {0, int(border.value() & 0xFFFF), int(border.value() >> 16), at.y(), at.x()});
+    }
+    // PATINVERT over `r` with the brush.
+    void patternInvert(QRect r) {
+        record(0x061D, {0x0049, 0x005A, r.height(), r.width(), r.top(), r.left()});
+    }
+    // An 8-bit run-length encoded bitmap of `side` x `side` with no runs (all the first
+    // colour, black) stretched over `target`: a few bytes that decode to every pixel.
+    void emptyRunLengthBitmap(int side, QRect target) {
+        QByteArray bytes;
+        appendDoubleWord(bytes, 0x00CC0020); // SRCCOPY
+        for (int v :
+             {0, side, side, 0, 0, target.height(), target.width(), target.top(), target.left()})
+            appendWord(bytes, quint16(v));
+        bytes += bitmapHeader(side, side, 8, 1, 2);
+        appendDoubleWord(bytes, 0);
+        appendDoubleWord(bytes, 0xFFFFFF);
+        bytes.append('\0').append('\1'); // end of bitmap
+        recordBytes(0x0F43, bytes);
+    }
 
     // Rectangles as Windows draws them: right and bottom edges excluded.
     void rectangle(QRect r) { record(0x041B, {r.bottom() + 1, r.right() + 1, r.top(), r.left()}); }
@@ -60,9 +104,13 @@ public:
             appendWord(font, quint16(v));
         font.append(8, '\0').append(face.left(31)).append(32 - face.left(31).size(), '\0');
         recordBytes(0x02FB, font);
-        select(objects_++);
+        select(newObject());
         record(0x0209, {int(colour.value() & 0xFFFF), int(colour.value() >> 16)});
         record(0x012E, {24}); // TA_BASELINE
+        textOut(at, line);
+    }
+    // The line in the current font.
+    void textOut(QPoint at, QByteArray line) {
         QByteArray words;
         appendWord(words, quint16(line.size()));
         if (line.size() % 2 != 0)
@@ -127,7 +175,7 @@ public:
         appendWord(bytes, 9);      // header words
         appendWord(bytes, 0x0300); // Windows 3
         appendDoubleWord(bytes, quint32(9 + (records_.size() + end.size()) / 2));
-        appendWord(bytes, quint16(objects_));
+        appendWord(bytes, quint16(used_.size()));
         appendDoubleWord(bytes, largestRecord_);
         appendWord(bytes, 0);
         return bytes + records_ + end;
@@ -151,6 +199,29 @@ public:
     }
 
 private:
+    int newObject() {
+        const auto free = std::find(used_.begin(), used_.end(), false);
+        const int slot = int(free - used_.begin());
+        if (free == used_.end())
+            used_.push_back(true);
+        else
+            *free = true;
+        return slot;
+    }
+    static QByteArray bitmapHeader(int width, int height, int bits, int compression, int colours) {
+        QByteArray bytes;
+        appendDoubleWord(bytes, 40);
+        appendDoubleWord(bytes, quint32(width));
+        appendDoubleWord(bytes, quint32(height));
+        appendWord(bytes, 1);
+        appendWord(bytes, quint16(bits));
+        appendDoubleWord(bytes, quint32(compression));
+        for (int i = 0; i < 3; ++i)
+            appendDoubleWord(bytes, 0);
+        appendDoubleWord(bytes, quint32(colours));
+        appendDoubleWord(bytes, 0);
+        return bytes;
+    }
     static QByteArray endOfFile() {
         QByteArray bytes;
         appendDoubleWord(bytes, 3);
@@ -166,7 +237,7 @@ private:
     }
 
     QByteArray records_;
-    int objects_ = 0;
+    std::vector<bool> used_; // the object slots in use
     quint32 largestRecord_ = 3;
 };
 
