@@ -29,9 +29,9 @@ public:
 std::variant<QImage, QString> pictureForSlot(const QImage& picture, QSize size,
                                              Colour transparent) {
     if (picture.width() <= size.width() && picture.height() <= size.height())
-        return raster::resizedBox(raster::asRgb32(picture), size, transparent);
+        return raster::resizedBox(picture, size);
     NoMessages messages;
-    auto opened = ImportSession::open({picture, size, transparent, transparent, false}, messages);
+    auto opened = ImportSession::open({picture, size, transparent, false}, messages);
     if (const AppError* error = std::get_if<AppError>(&opened))
         return error->message();
     ImportSession& session = std::get<ImportSession>(opened);

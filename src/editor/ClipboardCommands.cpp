@@ -44,8 +44,7 @@ void ClipboardCommands::pasteCommand() {
 void ClipboardCommands::putSelectionOnClipboard() {
     const QRect cells =
         pointer_.selection.selectedCells().intersected(workspace_.doc.workImage.rect());
-    services_.clipboard.setImage(
-        block::toClipboard(workspace_.doc.workImage.copy(cells), workspace_.doc.backgroundColor));
+    services_.clipboard.setImage(block::toClipboard(workspace_.doc.workImage.copy(cells)));
 }
 
 void ClipboardCommands::copySelection() {
@@ -57,8 +56,7 @@ void ClipboardCommands::copySelection() {
 void ClipboardCommands::cutSelection() {
     putSelectionOnClipboard();
     IconDocument& doc = workspace_.doc;
-    const QRect cleared =
-        block::clearCells(doc.workImage, pointer_.selection.selectedCells(), doc.transparentColor);
+    const QRect cleared = block::clearCells(doc.workImage, pointer_.selection.selectedCells());
     doc.modified = true;
     workspace_.showCells(cleared);
     workspace_.commit(cleared);
@@ -67,7 +65,7 @@ void ClipboardCommands::cutSelection() {
 
 void ClipboardCommands::pasteClipboard() {
     IconDocument& doc = workspace_.doc;
-    const QImage picture = block::fromClipboard(services_.clipboard.image(), doc.backgroundColor);
+    const QImage picture = block::fromClipboard(services_.clipboard.image());
     if (picture.isNull())
         return;
     const SlotKind slot = workspace_.selectors.selected;
@@ -76,13 +74,13 @@ void ClipboardCommands::pasteClipboard() {
                                                        picture.height() > slotSize.height());
     block::Block pasted;
     if (tooLarge) {
-        const std::optional<ImportResult> result = services_.importer.importArea(
-            {picture, slotSize, doc.transparentColor, doc.backgroundColor, true});
+        const std::optional<ImportResult> result =
+            services_.importer.importArea({picture, slotSize, doc.transparentColor, true});
         if (!result)
             return;
-        pasted = {result->picCB, result->picCBmask, result->picCBsprite};
+        pasted = block::fromPixels(result->picCB);
     } else {
-        pasted = block::fromPixels(picture, doc.backgroundColor);
+        pasted = block::fromPixels(picture);
     }
     doc.modified = true;
     pointer_.floatPastedBlock(std::move(pasted));

@@ -141,7 +141,8 @@ void PointerTools::picContainer_MouseUp(int button, int shift, int x, int y) {
 void PointerTools::picReal_MouseMove(int, int, int x, int y) {
     if (!workspace_.doc.workImage.rect().contains(x, y))
         return;
-    colours_.readOut(raster::at(workspace_.doc.workImage, x, y));
+    colours_.readOut(pixels::picked(raster::pixelAt(workspace_.doc.workImage, x, y),
+                                    workspace_.doc.transparentColor));
     log_.add(Change::Status);
 }
 
@@ -173,7 +174,8 @@ void PointerTools::pencilStep(int button, int x, int y) {
                                           ? pixeltools::cellsBetween(*gesture.strokeCell, *cell)
                                           : std::vector<QPoint>{*cell};
     gesture.strokeCell = cell;
-    const QRect changed = pixeltools::paintCells(doc.workImage, cells, gesture.strokeColor);
+    const QRect changed = pixeltools::paintCells(
+        doc.workImage, cells, pixels::painted(gesture.strokeColor, doc.transparentColor));
     gesture.strokeCells |= changed;
     workspace_.showCells(changed);
 }
@@ -195,16 +197,26 @@ void PointerTools::floodPress(int button, int x, int y) {
         mapping.cellSize <= 1 ? mapping.cellAt({x, y}) : std::nullopt;
     const QRect changed =
         floodFill(workspace_.doc.workImage, shown ? *shown : mapping.cellFloor({x, y}),
-                  colours_.forButton(button));
+                  pixels::painted(colours_.forButton(button), workspace_.doc.transparentColor));
     finishEdit(changed);
 }
 
 void PointerTools::pickerPress(int button, int x, int y) {
     if (!workspace_.view.raster.rect().contains(x, y))
         return;
-    const Colour c = raster::at(workspace_.view.raster, x, y);
-    if (c == colours::grid)
+    const Colour shown = raster::at(workspace_.view.raster, x, y);
+    if (shown == colours::grid)
         return;
+    // Where the view shows an image pixel, blended over the transparent colour, the picker takes
+    // the pixel's own colour.
+    Colour c = shown;
+    const QImage& work = workspace_.doc.workImage;
+    const std::optional<QPoint> cell = workspace_.mapping().cellAt({x, y});
+    if (cell && work.rect().contains(*cell)) {
+        const QRgb pixel = raster::pixelAt(work, cell->x(), cell->y());
+        if (Colour::fromQRgb(raster::shownOver(pixel, workspace_.view.background)) == shown)
+            c = pixels::picked(pixel, workspace_.doc.transparentColor);
+    }
     colours_.setForButton(button, c);
     log_.add(Change::Colours);
 }

@@ -70,8 +70,7 @@ void PointerTools::finishRubberBand(int, int) {
     const QRect cells = selection.selectedCells().intersected(workspace_.doc.workImage.rect());
     if (cells.isEmpty())
         return;
-    selection.block =
-        block::capture(workspace_.doc.workImage, cells, workspace_.doc.backgroundColor);
+    selection.block = block::capture(workspace_.doc.workImage, cells);
     selection.selectionCaptured = true;
 }
 
@@ -124,7 +123,7 @@ void PointerTools::dropSelectedBlock(int, int) {
     Workspace& w = workspace_;
     const QPoint destination = w.mapping().cellOf(overlay.shRect->topLeft());
     // Two states: the source cleared, then the block placed.
-    w.commit(block::clearCells(w.doc.workImage, selection.selectedCells(), w.doc.transparentColor));
+    w.commit(block::clearCells(w.doc.workImage, selection.selectedCells()));
     w.doc.modified = true;
     dropBlock(QRect(destination, selection.block.size()));
 }
@@ -179,8 +178,7 @@ void PointerTools::deleteSelection() {
     if (!flags.selectToolOn || !selectionShown())
         return;
     Workspace& w = workspace_;
-    const QRect cleared =
-        block::clearCells(w.doc.workImage, selection.selectedCells(), w.doc.transparentColor);
+    const QRect cleared = block::clearCells(w.doc.workImage, selection.selectedCells());
     w.doc.modified = true;
     w.showCells(cleared);
     w.commit(cleared);

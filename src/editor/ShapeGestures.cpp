@@ -62,7 +62,9 @@ bool PointerTools::paintShape(const shapes::Drag& drag, int button) {
     const shapes::Spans cells = shapes::dragCells(drag, workspace_.mapping());
     if (cells.empty())
         return false;
-    finishEdit(shapes::paintSpans(workspace_.doc.workImage, cells, colours_.forButton(button)));
+    finishEdit(shapes::paintSpans(
+        workspace_.doc.workImage, cells,
+        pixels::painted(colours_.forButton(button), workspace_.doc.transparentColor)));
     return true;
 }
 

@@ -6,22 +6,28 @@
 // A span fill: each popped seed grows into the whole run of the old colour on its row; the rows
 // above and below get one seed per run of the old colour they share with it. A pixel changes
 // colour when its run is filled, so it is filled once and looked at a bounded number of times.
-QRect floodFill(QImage& image, QPoint seed, Colour fill) {
+namespace {
+QRgb likeness(QRgb pixel) {
+    return qAlpha(pixel) == 0 ? 0u : pixel;
+}
+} // namespace
+
+QRect floodFill(QImage& image, QPoint seed, QRgb fill) {
     if (!image.rect().contains(seed))
         return {};
     const int width = image.width();
     const int height = image.height();
     const QRgb target = reinterpret_cast<const QRgb*>(image.constScanLine(seed.y()))[seed.x()];
-    const QRgb replacement = fill.toQRgb();
-    if ((target & 0xFFFFFFu) == (replacement & 0xFFFFFFu))
+    const QRgb replacement = fill;
+    if (likeness(target) == likeness(replacement))
         return {};
 
     // One detach up front; rows are then plain pointer arithmetic.
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const auto line = [bits, stride](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
-    const QRgb key = target & 0xFFFFFFu;
-    const auto same = [key](QRgb pixel) { return (pixel & 0xFFFFFFu) == key; };
+    const QRgb key = likeness(target);
+    const auto same = [key](QRgb pixel) { return likeness(pixel) == key; };
 
     int minX = seed.x(), maxX = seed.x(), minY = seed.y(), maxY = seed.y();
     std::vector<QPoint> seeds{seed};

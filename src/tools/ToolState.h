@@ -89,7 +89,7 @@ struct SelectionState {
     int selSrcRight = -1;
     int selSrcTop = 0;
     int selSrcBottom = -1;
-    block::Block block; // picCB, picCBmask, picCBsprite
+    block::Block block; // picCB
     block::Drag drag;
     // The view pixels where the block is drawn over the view's stored picture while it floats or
     // is dragged; empty when it is not drawn.

@@ -80,6 +80,7 @@ Form1::Form1(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(edi
     picReal = new RasterWidget(client_);
     picReal->setObjectName(QStringLiteral("picReal"));
     picReal->setRaster(&editor_.workspace.doc.workImage);
+    picReal->setBackdrop(&editor_.workspace.doc.transparentColor);
     picReal->move(layout::workImage.topLeft());
     area->workImage = picReal;
 
@@ -127,6 +128,7 @@ void Form1::buildIconsFrame() {
         auto* widget = new RasterWidget(fra_icons);
         widget->setObjectName(QString::fromLatin1(name));
         widget->setRaster(&editor_.workspace.doc.slot(kind).image);
+        widget->setBackdrop(&editor_.workspace.doc.transparentColor);
         widget->move(at);
         return widget;
     };
