@@ -24,6 +24,10 @@ inline Colour at(const QImage& image, int x, int y) {
 inline QRgb pixelAt(const QImage& image, int x, int y) {
     return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
 }
+// Sets a pixel to the colour, opaque.
+inline void set(QImage& image, int x, int y, Colour colour) {
+    reinterpret_cast<QRgb*>(image.scanLine(y))[x] = colour.toQRgb();
+}
 
 // `image` in a box of `size`, as Format_ARGB32: it keeps its top-left part; new area is
 // transparent.

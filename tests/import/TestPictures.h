@@ -14,13 +14,15 @@ inline const Colour green = Colour::fromRgb(0, 255, 0);
 inline const Colour blue = Colour::fromRgb(0, 0, 255);
 inline const Colour yellow = Colour::fromRgb(255, 255, 0);
 
-inline const ascii::Legend letters = {{{'.', background},
-                                       {'R', red},
-                                       {'G', green},
-                                       {'B', blue},
-                                       {'Y', yellow},
-                                       {'K', colours::black},
-                                       {'W', colours::white}}};
+// '.' is a transparent pixel; an opaque pixel of the background colour reads as '.' too.
+inline const ascii::Legend letters = ascii::Legend({{'.', background},
+                                                    {'R', red},
+                                                    {'G', green},
+                                                    {'B', blue},
+                                                    {'Y', yellow},
+                                                    {'K', colours::black},
+                                                    {'W', colours::white}})
+                                         .withTransparent('.');
 
 inline QImage picture(const QStringList& rows) {
     return ascii::picture(rows, letters);

@@ -36,15 +36,23 @@ struct EditorHarness : ScriptedServices {
         release(points.back().x(), points.back().y(), button);
     }
 
-    Colour pixel(int x, int y) const { return raster::at(editor.workspace.doc.workImage, x, y); }
+    // A pixel's colour as the picker takes it: the transparent colour for a transparent pixel.
+    Colour pixel(int x, int y) const {
+        return pixels::picked(raster::pixelAt(editor.workspace.doc.workImage, x, y),
+                              editor.workspace.doc.transparentColor);
+    }
+    QRgb argbAt(int x, int y) const { return raster::pixelAt(editor.workspace.doc.workImage, x, y); }
     Colour viewAt(int x, int y) const { return raster::at(editor.workspace.view.raster, x, y); }
     Colour slotAt(SlotKind kind, int x, int y) const {
-        return raster::at(editor.workspace.doc.slot(kind).image, x, y);
+        return pixels::picked(raster::pixelAt(editor.workspace.doc.slot(kind).image, x, y),
+                              editor.workspace.doc.transparentColor);
     }
 
-    // The work image's top-left corner as text: '.' for the background, '#' for `ink`, '?' else.
+    // The work image's top-left corner as text: '.' for a transparent pixel, '#' for `ink`, '?'
+    // else.
     QStringList corner(int width, int height, Colour ink) const {
-        return ascii::text(editor.workspace.doc.workImage, {{{'.', background}, {'#', ink}}},
+        return ascii::text(editor.workspace.doc.workImage,
+                           ascii::Legend({{'#', ink}}).withTransparent('.'),
                            QRect(0, 0, width, height));
     }
 };

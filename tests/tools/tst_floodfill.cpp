@@ -47,7 +47,7 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(QPoint, seed);
         QImage image = ascii::picture(before, legend);
-        const QRect changed = floodFill(image, seed, red);
+        const QRect changed = floodFill(image, seed, red.toQRgb());
         QTEST(ascii::text(image, legend), "after");
         QTEST(changed, "changed");
     }
@@ -57,7 +57,7 @@ private slots:
         QImage image = raster::filled({230, 230}, white);
         for (int x = 1; x < 230; x += 2)
             raster::fill(image, QRect(x, 1, 1, 229), black);
-        const QRect changed = floodFill(image, {228, 229}, red);
+        const QRect changed = floodFill(image, {228, 229}, red.toQRgb());
         QCOMPARE(changed, QRect(0, 0, 230, 230));
         QCOMPARE(raster::at(image, 0, 229), red);
         QCOMPARE(raster::at(image, 1, 229), black);
