@@ -32,9 +32,9 @@ inline QStringList rows(const QImage& image) {
     return ascii::text(image, letters);
 }
 
-// Red, green, blue and yellow quarters inside `rect` of a `size` picture of background.
+// Red, green, blue and yellow quarters inside `rect` of a transparent `size` picture.
 inline QImage quarters(QSize size, QRect rect) {
-    QImage image = raster::filled(size, background);
+    QImage image = raster::cleared(size);
     const int midX = rect.left() + rect.width() / 2;
     const int midY = rect.top() + rect.height() / 2;
     raster::fill(image, QRect(QPoint(rect.left(), rect.top()), QPoint(midX - 1, midY - 1)), red);

@@ -10,8 +10,7 @@ namespace {
 
 ImportSession open(const QImage& image, QSize target, ScriptedPrompts& prompts,
                    bool clipboardMode = false) {
-    auto opened =
-        ImportSession::open({image, target, background, clipboardMode}, prompts);
+    auto opened = ImportSession::open({image, target, background, clipboardMode}, prompts);
     if (auto* error = std::get_if<AppError>(&opened))
         qFatal("the session did not open: %s", qPrintable(error->message()));
     return std::move(std::get<ImportSession>(opened));
@@ -163,10 +162,10 @@ private slots:
         QTest::newRow("Select all, Resize: cut to the content")
             << sample << all << all << ImportMode::Resize << QStringList{"...", "RRG", "BBY"};
         QTest::newRow("drag, Resize: the area fills the slot before the cut")
-            << sample << QPoint(0, 0) << QPoint(8, 2) << ImportMode::Resize << QStringList(4, "RRG");
-        QTest::newRow("Stretch keeps the slot size")
-            << sample << all << all << ImportMode::Stretch
-            << QStringList{"RRG.", "RRG.", "BBY.", "BBY."};
+            << sample << QPoint(0, 0) << QPoint(8, 2) << ImportMode::Resize
+            << QStringList(4, "RRG");
+        QTest::newRow("Stretch keeps the slot size") << sample << all << all << ImportMode::Stretch
+                                                     << QStringList{"RRG.", "RRG.", "BBY.", "BBY."};
         QTest::newRow("only transparent pixels: the whole preview")
             << QStringList(4, "........") << all << all << ImportMode::Resize
             << QStringList(4, "....");
@@ -209,8 +208,7 @@ private slots:
         ScriptedPrompts prompts;
         if (!image.isNull())
             QTest::ignoreMessage(QtWarningMsg, "QImage: out of memory, returning null image");
-        auto opened =
-            ImportSession::open({image, {32, 32}, background, false}, prompts);
+        auto opened = ImportSession::open({image, {32, 32}, background, false}, prompts);
         const AppError* error = std::get_if<AppError>(&opened);
         QVERIFY(error);
         QTEST(error->number, "number");

@@ -41,7 +41,9 @@ struct EditorHarness : ScriptedServices {
         return pixels::picked(raster::pixelAt(editor.workspace.doc.workImage, x, y),
                               editor.workspace.doc.transparentColor);
     }
-    QRgb argbAt(int x, int y) const { return raster::pixelAt(editor.workspace.doc.workImage, x, y); }
+    QRgb argbAt(int x, int y) const {
+        return raster::pixelAt(editor.workspace.doc.workImage, x, y);
+    }
     Colour viewAt(int x, int y) const { return raster::at(editor.workspace.view.raster, x, y); }
     Colour slotAt(SlotKind kind, int x, int y) const {
         return pixels::picked(raster::pixelAt(editor.workspace.doc.slot(kind).image, x, y),

@@ -12,7 +12,8 @@ const Colour red = Colour::fromRgb(255, 0, 0);
 const Colour blue = Colour::fromRgb(0, 0, 255);
 
 const ascii::Legend legend =
-    ascii::Legend({{'#', colours::black}, {'r', red}, {'b', blue}, {'w', colours::white}, {'k', key}})
+    ascii::Legend(
+        {{'#', colours::black}, {'r', red}, {'b', blue}, {'w', colours::white}, {'k', key}})
         .withTransparent('.');
 
 // A rubber band as the handlers drive it: a press, then the moves; the outline after each.
@@ -219,8 +220,8 @@ private slots:
         const QImage block = block::fromClipboard(image);
         QCOMPARE(block.format(), QImage::Format_ARGB32);
         QCOMPARE(block.pixel(0, 0), pasted);
-        const QImage premultiplied = block::fromClipboard(
-            image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        const QImage premultiplied =
+            block::fromClipboard(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         QCOMPARE(premultiplied.format(), QImage::Format_ARGB32);
         QCOMPARE(qAlpha(premultiplied.pixel(0, 0)), qAlpha(pasted));
     }
@@ -231,8 +232,7 @@ private slots:
         QCOMPARE(copied.format(), QImage::Format_ARGB32);
         QCOMPARE(qAlpha(copied.pixel(1, 0)), 0);
         QCOMPARE(qAlpha(copied.pixel(0, 0)), 255);
-        QCOMPARE(ascii::text(block::fromClipboard(copied), legend),
-                 ascii::text(pixels, legend));
+        QCOMPARE(ascii::text(block::fromClipboard(copied), legend), ascii::text(pixels, legend));
         // Through PNG, as another program would see and return it.
         QImage decoded;
         QByteArray png;
@@ -242,8 +242,7 @@ private slots:
             QVERIFY(copied.save(&buffer, "PNG"));
         }
         QVERIFY(decoded.loadFromData(png, "PNG"));
-        QCOMPARE(ascii::text(block::fromClipboard(decoded), legend),
-                 ascii::text(pixels, legend));
+        QCOMPARE(ascii::text(block::fromClipboard(decoded), legend), ascii::text(pixels, legend));
     }
 };
 

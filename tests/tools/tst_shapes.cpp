@@ -214,7 +214,8 @@ private slots:
             rows << row;
         }
         QCOMPARE(rows, (QStringList{".....", "###..", "..#..", "..#.."}));
-        QCOMPARE(shapes::paintSpans(image, shapes::lineCells({6, 0}, {9, 3}), ink.toQRgb()), QRect());
+        QCOMPARE(shapes::paintSpans(image, shapes::lineCells({6, 0}, {9, 3}), ink.toQRgb()),
+                 QRect());
     }
 
     void snapTo45Degrees_data() {
