@@ -26,8 +26,9 @@ public:
 
 // A picture as the slot of `size` would receive it: whole, at its top-left, when it fits; as the
 // import window's "Select all" with "Resize" would give it when it is larger.
-std::variant<QImage, QString> pictureForSlot(const QImage& picture, QSize size,
-                                             Colour transparent) {
+std::variant<QImage, QString> pictureForSlot(const QImage& loaded, QSize size, Colour transparent) {
+    // The loader draws the picture over the transparent colour, which marks what was transparent.
+    const QImage picture = raster::keyedToAlpha(loaded, transparent);
     if (picture.width() <= size.width() && picture.height() <= size.height())
         return raster::resizedBox(picture, size);
     NoMessages messages;

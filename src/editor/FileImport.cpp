@@ -26,7 +26,10 @@ IconMode modeOfSlot(SlotKind kind) {
 }
 } // namespace
 
-std::optional<QImage> FileCommands::fitToSlot(const QImage& picture, QSize slotSize) {
+std::optional<QImage> FileCommands::fitToSlot(const QImage& loaded, QSize slotSize) {
+    // The loaders give pictures drawn over the transparent colour; that colour marks what was
+    // transparent in the file.
+    const QImage picture = raster::keyedToAlpha(loaded, workspace_.doc.transparentColor);
     if (picture.width() <= slotSize.width() && picture.height() <= slotSize.height())
         return raster::resizedBox(picture, slotSize);
     const ImportRequest request{picture, slotSize, workspace_.doc.transparentColor, false};

@@ -9,7 +9,6 @@ constexpr ChangeFlags everythingShown = ChangeFlags(Change::Selectors) | Change:
 
 Workspace::Workspace(ChangeLog& log, Colour windowBackground) : log_(log) {
     doc.transparentColor = windowBackground;
-    doc.backgroundColor = windowBackground;
     for (SlotKind kind : {SlotKind::Small, SlotKind::Large, SlotKind::Custom})
         doc.slot(kind).image = raster::cleared(doc.slotSize(kind));
     doc.workImage = raster::cleared({32, 32});

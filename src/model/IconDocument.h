@@ -57,8 +57,7 @@ struct IconDocument {
     int customHeight = defaultCustomSide;
     IconMode iconMode = IconMode::Multi;
     bool modified = false;
-    Colour transparentColor;
-    Colour backgroundColor;
+    Colour transparentColor; // shown behind transparent pixels; a brush of it paints alpha 0
     int cellSize = 10;
     QString pathLabel = QStringLiteral("Untitled");
     QString imageCountLabel;

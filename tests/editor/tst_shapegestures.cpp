@@ -25,13 +25,13 @@ Cells changedCells(const QImage& before, const QImage& after) {
     Cells cells;
     for (int y = 0; y < after.height(); ++y)
         for (int x = 0; x < after.width(); ++x)
-            if (raster::at(before, x, y) != raster::at(after, x, y))
+            if (raster::pixelAt(before, x, y) != raster::pixelAt(after, x, y))
                 cells.insert({x, y});
     return cells;
 }
 
 // The work image's pixels in `frame` as text: '#' black, 'o' white, '.' the background.
-QStringList pixels(const EditorHarness& h, const QRect& frame) {
+QStringList imagePixels(const EditorHarness& h, const QRect& frame) {
     QStringList rows;
     for (int y = frame.top(); y <= frame.bottom(); ++y) {
         QString row;
@@ -109,7 +109,7 @@ private slots:
         EditorHarness h;
         (h.editor.*tool)();
         h.stroke({from, to});
-        QTEST(pixels(h, frame), "picture");
+        QTEST(imagePixels(h, frame), "picture");
         QVERIFY(h.editor.workspace.doc.modified);
         QCOMPARE(h.editor.workspace.history.undoList.size(), std::size_t(2));
         QCOMPARE(h.editor.workspace.doc.slot(SlotKind::Large).image,
@@ -269,7 +269,7 @@ private slots:
         h.editor.picContainer_MouseDown(1, 1, from.x(), from.y());
         h.editor.picContainer_MouseMove(1, 1, to.x(), to.y());
         h.editor.picContainer_MouseUp(1, 1, to.x(), to.y());
-        QTEST(pixels(h, QRect(0, 0, 6, 6)), "picture");
+        QTEST(imagePixels(h, QRect(0, 0, 6, 6)), "picture");
     }
 
     // A move redraws the overlay only where the old and the new preview lie.

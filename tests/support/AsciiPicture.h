@@ -36,10 +36,12 @@ struct Legend {
     }
 };
 
-// A Format_ARGB32 raster of the rows, all of the first row's width; every pixel is opaque but
-// those of the legend's transparent character.
+// A raster of the rows, all of the first row's width: Format_ARGB32 with the legend's transparent
+// character transparent and every other pixel opaque, or, for a legend without one, Format_RGB32
+// (the format of a picture without alpha).
 inline QImage picture(const QStringList& rows, const Legend& legend) {
-    QImage image(int(rows.front().size()), int(rows.size()), QImage::Format_ARGB32);
+    QImage image(int(rows.front().size()), int(rows.size()),
+                 legend.transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const auto pair = std::find_if(legend.pairs.begin(), legend.pairs.end(),
