@@ -71,14 +71,11 @@ QRect ExpandedView::paintCells(const QImage& work, const ViewMapping& mapping, c
         return target;
     }
     const QRect inside = cells.intersected(work.rect());
-    const std::vector<QRgb> under(std::size_t(inside.width()), background.toQRgb());
-    std::vector<QRgb> shown(std::size_t(inside.width()));
     for (int row = inside.top(); row <= inside.bottom(); ++row) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(work.constScanLine(row)) + inside.left();
-        raster::composeRow(in, under.data(), shown.data(), inside.width());
+        const QRgb* in = reinterpret_cast<const QRgb*>(work.constScanLine(row));
         for (int column = inside.left(); column <= inside.right(); ++column)
             raster::fillPixels(raster, mapping.viewRect(QPoint(column, row)).intersected(target),
-                               shown[std::size_t(column - inside.left())]);
+                               raster::shownOver(in[column], background));
     }
     return target;
 }
