@@ -36,8 +36,8 @@ std::variant<QImage, QString> pictureForSlot(const QImage& loaded, QSize size, C
     if (const AppError* error = std::get_if<AppError>(&opened))
         return error->message();
     ImportSession& session = std::get<ImportSession>(opened);
-    session.cmdselect_Click();
-    if (!session.Command1_Click() || !session.result())
+    session.selectWholePicture();
+    if (!session.importSelection() || !session.result())
         return messages.lastMessage;
     return session.result()->work;
 }

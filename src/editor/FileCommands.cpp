@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 
 namespace {
 const QString iconFilter = QStringLiteral("Icons (*.ico;*.cur)|*.ico;*.cur");
@@ -27,59 +26,14 @@ const QString allFilesFilter = QStringLiteral("All files (*)|*");
 const QString saveFilter = QStringLiteral("Icons (*.ico)|*.ico");
 } // namespace
 
-void FileCommands::toolbarButtonClick(const QString& key) {
-    if (importWaiting_)
-        return;
-    if (key == QLatin1String("OPEN"))
-        openFile(0);
-    else if (key == QLatin1String("NEW"))
-        newIcon();
-    else if (key == QLatin1String("EXIT")) {
-        if (exitRequested() && quitRequested)
-            quitRequested();
-    } else if (key == QLatin1String("SAVE"))
-        save();
-    else if (key == QLatin1String("CUT"))
-        clipboard_.cutCommand();
-    else if (key == QLatin1String("COPY"))
-        clipboard_.copyCommand();
-    else if (key == QLatin1String("PASTE"))
-        paste();
-}
-
-void FileCommands::toolbarMenuClick(const QString& key) {
-    if (importWaiting_)
-        return;
-    if (key == QLatin1String("mnu_open"))
-        openFile(0);
-    else if (key == QLatin1String("mnu_import"))
-        openFile(1);
-    else if (key == QLatin1String("mnu_save"))
-        saveAs();
-    else if (key == QLatin1String("mnu_export"))
-        exportImage();
-    else if (key == QLatin1String("mnu_copy"))
-        clipboard_.copyCommand();
-    else if (key == QLatin1String("mnu_clip"))
-        paste();
-}
-
-void FileCommands::paste() {
-    // A large picture waits in the import window, like an imported file.
-    importWaiting_ = true;
-    const auto done = qScopeGuard([this] { importWaiting_ = false; });
-    clipboard_.pasteCommand();
-}
-
-FileCommands::FileCommands(Workspace& workspace, PointerTools& pointer,
-                           ClipboardCommands& clipboard, const Services& services,
+FileCommands::FileCommands(Workspace& workspace, PointerTools& pointer, const Services& services,
                            QString programFolder, ChangeLog& log)
-    : workspace_(workspace), pointer_(pointer), clipboard_(clipboard), services_(services),
+    : workspace_(workspace), pointer_(pointer), services_(services),
       programFolder_(std::move(programFolder)), log_(log) {}
 
 void FileCommands::openCommandLineFile(const QString& path) {
     commandLinePath_ = path;
-    openFile(3);
+    openFile(OpenMode::CommandLine);
 }
 
 bool FileCommands::savePrompt() {
@@ -114,7 +68,7 @@ void FileCommands::newIcon() {
     if (!savePrompt())
         return;
     workspace_.history.clearHistory();
-    pointer_.ResetTools();
+    pointer_.resetTools();
 
     for (ImageSlot& slot : workspace_.doc.imageSlots) {
         slot.image.fill(pixels::transparent);
@@ -123,13 +77,13 @@ void FileCommands::newIcon() {
     workspace_.doc.workImage.fill(pixels::transparent);
     workspace_.view.removePicture();
     workspace_.view.clearDrawing();
-    workspace_.PaintDown();
-    workspace_.view.clearWithGrid(workspace_.doc.cellSize, colours::grid);
+    workspace_.redrawView();
+    workspace_.view.clearWithGrid(workspace_.cellSize, colours::grid);
 
-    workspace_.doc.pathLabel = QStringLiteral("Untitled");
+    workspace_.pathLabel = QStringLiteral("Untitled");
     // A new icon has no file yet: Save asks for one instead of replacing the last file opened.
     workspace_.doc.filePath.clear();
-    pointer_.cmdPaint_Click();
+    pointer_.chooseTool(Tool::Pencil);
     workspace_.recordState();
 
     workspace_.doc.modified = false;
@@ -139,25 +93,25 @@ void FileCommands::newIcon() {
     log_.add(ChangeFlags(Change::Labels) | Change::Slots);
 }
 
-void FileCommands::openFile(int mode) {
-    if (mode == 1) {
+void FileCommands::openFile(OpenMode mode) {
+    if (mode == OpenMode::IntoSlot) {
         importFile();
         return;
     }
     if (!savePrompt())
         return;
     workspace_.history.clearHistory();
-    pointer_.ResetTools();
+    pointer_.resetTools();
 
     QString path;
     int filterIndex = 0;
-    if (mode == 3) {
+    if (mode == OpenMode::CommandLine) {
         path = commandLinePath_;
     } else {
         const std::optional<QString> chosen = askOpenPath(mode, filterIndex);
         if (!chosen) {
             workspace_.recordState(); // the history restarts with the image as it is
-            pointer_.cmdPaint_Click();
+            pointer_.chooseTool(Tool::Pencil);
             return;
         }
         path = *chosen;
@@ -166,13 +120,13 @@ void FileCommands::openFile(int mode) {
     const bool opened = isIconFile(path) ? openIconFile(path) : openPicture(path, mode);
     if (!opened) {
         workspace_.recordState();
-        pointer_.cmdPaint_Click();
+        pointer_.chooseTool(Tool::Pencil);
         return;
     }
     rememberOpenFolder(path, filterIndex);
 
-    workspace_.doc.pathLabel = path;
-    pointer_.cmdPaint_Click();
+    workspace_.pathLabel = path;
+    pointer_.chooseTool(Tool::Pencil);
     // A slot switch on the way has recorded a state already; the loaded icon is the only one.
     workspace_.restartHistory();
     workspace_.doc.modified = false;
@@ -180,12 +134,13 @@ void FileCommands::openFile(int mode) {
     showLoadWarning();
 }
 
-std::optional<QString> FileCommands::askOpenPath(int mode, int& filterIndex) {
+std::optional<QString> FileCommands::askOpenPath(OpenMode mode, int& filterIndex) {
+    const bool importing = mode == OpenMode::IntoSlot;
     FileDialogRequest request;
     request.title =
-        mode == 1 ? QStringLiteral("Import from image...") : QStringLiteral("Open icon ...");
+        importing ? QStringLiteral("Import from image...") : QStringLiteral("Open icon ...");
     request.filters =
-        mode == 1 ? QStringList{imageFilter, pngFilter, allFilesFilter} : QStringList{iconFilter};
+        importing ? QStringList{imageFilter, pngFilter, allFilesFilter} : QStringList{iconFilter};
     const QString folder = services_.settings.value(settings::dialogSection, settings::openDirKey);
     const QString index = services_.settings.value(settings::dialogSection, settings::openIndexKey);
     if (!folder.isEmpty() && !index.isEmpty()) {
@@ -225,7 +180,7 @@ bool FileCommands::openIconFile(const QString& path) {
         return false;
 
     loadWarning_ = unreadImagesWarning(contents);
-    workspace_.doc.imageCountLabel = QStringLiteral("# Images: %1").arg(contents.declaredCount);
+    workspace_.imageCountLabel = QStringLiteral("# Images: %1").arg(contents.declaredCount);
     if (contents.declaredCount > 3)
         services_.messages.message(
             {QStringLiteral("This file contains %1 icons: only 3 images (16x16, "
@@ -253,7 +208,7 @@ bool FileCommands::openIconFile(const QString& path) {
     return true;
 }
 
-bool FileCommands::openPicture(const QString& path, int mode) {
+bool FileCommands::openPicture(const QString& path, OpenMode mode) {
     const auto loaded = loadPicture(path, workspace_.doc.transparentColor);
     if (const AppError* error = std::get_if<AppError>(&loaded)) {
         showError(*error);
@@ -267,21 +222,21 @@ bool FileCommands::openPicture(const QString& path, int mode) {
         return false;
     workspace_.view.removePicture();
     workspace_.doc.workImage = *work;
-    workspace_.doc.imageCountLabel.clear();
+    workspace_.imageCountLabel.clear();
     fillSlots(*work, mode);
-    workspace_.PaintDown();
-    if (mode == 0)
+    workspace_.redrawView();
+    if (mode == OpenMode::Document)
         workspace_.doc.filePath.clear(); // a picture is not an icon file: Save asks where to write
     return true;
 }
 
-void FileCommands::fillSlots(const QImage& work, int mode) {
+void FileCommands::fillSlots(const QImage& work, OpenMode mode) {
     const auto draw = [this, &work](SlotKind kind, QSize scaledTo) {
         ImageSlot& slot = workspace_.doc.slot(kind);
         raster::stretchDraw(slot.image, QRect(QPoint(0, 0), scaledTo), work, work.rect());
         slot.hasPicture = true;
     };
-    if (mode == 0) {
+    if (mode == OpenMode::Document) {
         draw(SlotKind::Small, {16, 16});
         draw(SlotKind::Large, {32, 32});
         draw(SlotKind::Custom, {defaultCustomSide, defaultCustomSide});
@@ -302,10 +257,10 @@ bool FileCommands::saveAs() {
 }
 
 bool FileCommands::saveTo(const QString& path) {
-    if (!Create24BitIcon(32, path))
+    if (!writeIcon(path))
         return false;
     workspace_.doc.filePath = path;
-    workspace_.doc.pathLabel = path;
+    workspace_.pathLabel = path;
     workspace_.doc.modified = false;
     log_.add(ChangeFlags(Change::Labels) | Change::Slots);
     return true;
@@ -325,10 +280,11 @@ std::optional<QString> FileCommands::askSavePath() {
     return choice->path;
 }
 
-bool FileCommands::Create24BitIcon(int mytype, const QString& path) {
+bool FileCommands::writeIcon(const QString& path) {
+    constexpr int customBitCount = 32;
     const std::optional<AppError> error = icowriter::writeIconFile(
         path, icowriter::IconImages::fromDocument(workspace_.doc, workspace_.selectors.selected),
-        workspace_.doc.iconMode, workspace_.doc.transparentColor, mytype);
+        workspace_.doc.iconMode, workspace_.doc.transparentColor, customBitCount);
     if (error) {
         services_.messages.inform(icowriter::writeFailureMessage(*error));
         return false;

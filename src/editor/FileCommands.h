@@ -9,28 +9,41 @@
 #include <optional>
 
 struct AppError;
-class ClipboardCommands;
 struct IconFileContents;
 class PointerTools;
 class Workspace;
 
-// The file commands of the toolbar, its drop-downs and keys: New, Open, Import, Save, Save as,
-// Export and Exit, with the prompt before a modified icon is left.
+// The commands of the toolbar, its drop-downs and keys.
+enum class FileCommand {
+    New,
+    Open,
+    Import,
+    Save,
+    SaveAs,
+    Export,
+    Exit,
+    Cut,
+    Copy,
+    Paste,
+    Help,
+    About
+};
+
+// What Open reads a file into: the whole document, the image being edited ("Import from
+// image..."), or the document from the file named on the command line.
+enum class OpenMode { Document, IntoSlot, CommandLine };
+
+// The file commands: New, Open, Import, Save, Save as, Export and Exit, with the prompt before a
+// modified icon is left.
 class FileCommands {
 public:
-    FileCommands(Workspace& workspace, PointerTools& pointer, ClipboardCommands& clipboard,
-                 const Services& services, QString programFolder, ChangeLog& log);
+    FileCommands(Workspace& workspace, PointerTools& pointer, const Services& services,
+                 QString programFolder, ChangeLog& log);
 
     // The exit sequence closes the text dialog and the import window.
     std::function<void()> closeSecondaryWindows;
-    // "EXIT" was confirmed: the program ends.
-    std::function<void()> quitRequested;
 
-    void toolbarButtonClick(const QString& key);
-    void toolbarMenuClick(const QString& key);
-    // Opens a file: mode 0 an icon (or any picture) into the document, 1 a picture into the
-    // current slot, 3 the file named on the command line.
-    void openFile(int mode);
+    void openFile(OpenMode mode);
     void openCommandLineFile(const QString& path);
     void newIcon();
     // "SAVE": writes the document to its icon file, asking for one when it has none.
@@ -39,9 +52,9 @@ public:
     bool saveAs();
     // "Export as...": the image being edited as a PNG or BMP picture.
     void exportImage();
-    // Writes the slots chosen by iconMode to `path`, the Custom image at `mytype` bits per pixel;
-    // a failure is shown ("WriteDataToFile ...") and reported by returning false.
-    bool Create24BitIcon(int mytype, const QString& path);
+    // Writes the slots chosen by iconMode to `path`; a failure is shown ("WriteDataToFile ...")
+    // and reported by returning false.
+    bool writeIcon(const QString& path);
     // The prompt before New and Open: true when the caller may go on.
     bool savePrompt();
     // The close request and "EXIT": true when the window may close.
@@ -50,13 +63,12 @@ public:
 private:
     std::optional<QString> askSavePath();
     bool saveTo(const QString& path);
-    std::optional<QString> askOpenPath(int mode, int& filterIndex);
+    std::optional<QString> askOpenPath(OpenMode mode, int& filterIndex);
     bool openIconFile(const QString& path);
-    bool openPicture(const QString& path, int mode);
+    bool openPicture(const QString& path, OpenMode mode);
     void rememberOpenFolder(const QString& path, int filterIndex);
     void showError(const AppError& error);
-    void paste();
-    void fillSlots(const QImage& picture, int mode);
+    void fillSlots(const QImage& picture, OpenMode mode);
     // "Import from image...": a picture into the current slot, as one edit of the icon.
     void importFile();
     // An icon none of whose images fits a slot: its largest image into the current slot.
@@ -71,11 +83,9 @@ private:
 
     Workspace& workspace_;
     PointerTools& pointer_;
-    ClipboardCommands& clipboard_;
     Services services_;
     QString programFolder_;
     QString commandLinePath_;
     ChangeLog& log_;
-    bool importWaiting_ = false; // the import window is open; the toolbar's commands wait for it
-    QString loadWarning_;        // shown when the Open that set it has finished
+    QString loadWarning_; // shown when the Open that set it has finished
 };

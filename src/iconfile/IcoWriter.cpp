@@ -1,7 +1,7 @@
 #include "iconfile/IcoWriter.h"
 
+#include "iconfile/IcoRecords.h"
 #include "iconfile/IconFileReader.h"
-#include "iconfile/ModIcoEd.h"
 #include "model/IconDocument.h"
 #include "model/Raster.h"
 
@@ -25,8 +25,8 @@ void appendRows(QByteArray& out, const PreparedImage& image, int bitCount) {
     const int width = image.colour.width();
     const int height = image.colour.height();
     const int bytesPerPixel = bitCount / 8;
-    const int colourRowBytes = ModIcoEd::PaddedRowBytes(width * bitCount);
-    const int maskRowBytes = ModIcoEd::PaddedRowBytes(width);
+    const int colourRowBytes = icorecords::PaddedRowBytes(width * bitCount);
+    const int maskRowBytes = icorecords::PaddedRowBytes(width);
     const qsizetype start = out.size();
     out.append(qsizetype(height) * (colourRowBytes + maskRowBytes), '\0');
     auto* colourRow = reinterpret_cast<uchar*>(out.data()) + start;
@@ -54,7 +54,7 @@ void appendRows(QByteArray& out, const PreparedImage& image, int bitCount) {
     }
 }
 
-QByteArray serialise(const ModIcoEd::IconHeaders& headers,
+QByteArray serialise(const icorecords::IconHeaders& headers,
                      std::span<const PreparedImage* const> images) {
     QByteArray out;
     out.reserve(headers.fileSize());
@@ -63,14 +63,14 @@ QByteArray serialise(const ModIcoEd::IconHeaders& headers,
         headers.images[std::size_t(i)].entry.appendTo(out);
     std::size_t i = 0;
     for (const PreparedImage* image : images) {
-        const ModIcoEd::ImageHeaders& imageHeaders = headers.images[i++];
+        const icorecords::ImageHeaders& imageHeaders = headers.images[i++];
         imageHeaders.info.appendTo(out);
         appendRows(out, *image, imageHeaders.info.biBitCount);
     }
     return out;
 }
 
-QByteArray serialise(const ModIcoEd::IconHeaders& headers,
+QByteArray serialise(const icorecords::IconHeaders& headers,
                      std::initializer_list<const PreparedImage*> images) {
     return serialise(headers, std::span(images.begin(), images.size()));
 }
@@ -157,31 +157,32 @@ PreparedImage prepareImage(const QImage& slot, Colour transparent) {
 }
 
 QByteArray WriteIcon32(const PreparedImage& large) {
-    return serialise(ModIcoEd::SetHeader32(), {&large});
+    return serialise(icorecords::SetHeader32(), {&large});
 }
 
 QByteArray WriteIcon16(const PreparedImage& small) {
-    return serialise(ModIcoEd::SetHeader16(), {&small});
+    return serialise(icorecords::SetHeader16(), {&small});
 }
 
 QByteArray WriteIconMulti(const PreparedImage& large, const PreparedImage& small) {
-    return serialise(ModIcoEd::SetHeaderMulti(), {&large, &small});
+    return serialise(icorecords::SetHeaderMulti(), {&large, &small});
 }
 
 QByteArray WriteIconAny(const PreparedImage& custom, int bitCount) {
     return serialise(
-        ModIcoEd::SetHeaderAny(custom.colour.width(), custom.colour.height(), bitCount), {&custom});
+        icorecords::SetHeaderAny(custom.colour.width(), custom.colour.height(), bitCount),
+        {&custom});
 }
 
 QByteArray WriteIconAll(const std::vector<SavedImage>& images) {
-    std::vector<ModIcoEd::ImageFormat> formats;
+    std::vector<icorecords::ImageFormat> formats;
     std::vector<const PreparedImage*> prepared;
     for (const SavedImage& saved : images) {
         formats.push_back(
             {saved.image.colour.width(), saved.image.colour.height(), saved.bitCount});
         prepared.push_back(&saved.image);
     }
-    return serialise(ModIcoEd::SetHeaderAll(formats), prepared);
+    return serialise(icorecords::SetHeaderAll(formats), prepared);
 }
 
 std::optional<AppError> checkIconImages(const IconImages& images, IconMode iconMode,

@@ -49,7 +49,7 @@ inline constexpr int defaultCustomSide = 48;
 inline constexpr int maxCustomSide = 230;
 
 // The icon being edited: three slots, the work image of the slot being edited, and the fields
-// that say how it is saved and shown. Form1 owns exactly one for the program's life.
+// that say how it is saved. The editor owns exactly one for the program's life.
 struct IconDocument {
     std::array<ImageSlot, 3> imageSlots;
     QImage workImage; // picReal: the working copy of the current slot
@@ -58,10 +58,7 @@ struct IconDocument {
     IconMode iconMode = IconMode::Multi;
     bool modified = false;
     Colour transparentColor; // shown behind transparent pixels; a brush of it paints alpha 0
-    int cellSize = 10;
-    QString pathLabel = QStringLiteral("Untitled");
-    QString imageCountLabel;
-    QString filePath; // the file Save writes to; empty until the document has one
+    QString filePath;        // the file Save writes to; empty until the document has one
 
     ImageSlot& slot(SlotKind kind) { return imageSlots[std::size_t(kind)]; }
     const ImageSlot& slot(SlotKind kind) const { return imageSlots[std::size_t(kind)]; }

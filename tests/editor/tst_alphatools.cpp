@@ -9,8 +9,9 @@ namespace {
 const QPoint cell(2, 1);
 const QPoint onCell(25, 15);
 
+// The pixel under test; at alpha 0 it is the transparent pixel the editor writes.
 QRgb sample(int alpha) {
-    return qRgba(40, 80, 120, alpha);
+    return alpha == 0 ? pixels::transparent : qRgba(40, 80, 120, alpha);
 }
 
 // The rounded blend a user sees: `top` by its alpha over the opaque colour `under`.
@@ -21,17 +22,22 @@ QRgb blended(QRgb top, QRgb under) {
                 channel(qBlue(top), qBlue(under)));
 }
 
-// An editor whose work image holds `pixel` at the cell under test, shown and recorded.
+// An editor whose work image holds `pixel` at the cell under test and nothing else, put there as
+// a user would: pasted, dragged onto the cell and dropped.
 struct OnePixel : EditorHarness {
-    explicit OnePixel(QRgb pixel) { put(cell, pixel); }
-    void put(QPoint at, QRgb pixel) {
-        reinterpret_cast<QRgb*>(editor.workspace.doc.workImage.scanLine(at.y()))[at.x()] = pixel;
-        editor.PaintDown();
-        editor.recordState();
+    explicit OnePixel(QRgb pixel) {
+        QImage picture(1, 1, QImage::Format_ARGB32);
+        picture.setPixel(0, 0, pixel);
+        clipboard.picture = picture;
+        editor.fileCommand(FileCommand::Paste);
+        hover(5, 5);
+        press(5, 5);
+        move(onCell.x(), onCell.y());
+        release(onCell.x(), onCell.y());
     }
-    void click(QPoint at) {
-        press(at.x(), at.y());
-        release(at.x(), at.y());
+    void click(QPoint at, MouseButton button = MouseButton::Left) {
+        press(at.x(), at.y(), button);
+        release(at.x(), at.y(), button);
     }
     QRgb argb(QPoint at) const { return argbAt(at.x(), at.y()); }
 };
@@ -50,20 +56,21 @@ private slots:
     void viewShowsThePixelOverTheTransparentColour() {
         QFETCH(int, alpha);
         OnePixel h(sample(alpha));
+        QCOMPARE(h.argb(cell), sample(alpha));
         QCOMPARE(h.viewAt(onCell.x(), onCell.y()),
                  Colour::fromQRgb(blended(sample(alpha), h.background.toQRgb())));
-        QCOMPARE(h.argb(cell), sample(alpha)); // showing it changes nothing
     }
 
     void pencilPaintsOpaqueAndUndoRestoresTheAlpha_data() { alphaTable(); }
     void pencilPaintsOpaqueAndUndoRestoresTheAlpha() {
         QFETCH(int, alpha);
         OnePixel h(sample(alpha));
+        h.editor.chooseTool(Tool::Pencil);
         h.click(onCell);
         QCOMPARE(h.argb(cell), colours::black.toQRgb());
         h.editor.undo();
         QCOMPARE(h.argb(cell), sample(alpha));
-        QCOMPARE(raster::pixelAt(h.editor.workspace.doc.slot(SlotKind::Large).image, 2, 1),
+        QCOMPARE(raster::pixelAt(h.editor.document().slot(SlotKind::Large).image, 2, 1),
                  sample(alpha));
         h.editor.redo();
         QCOMPARE(h.argb(cell), colours::black.toQRgb());
@@ -73,13 +80,14 @@ private slots:
     void eraserAndTransparentSwatchPaintAlphaZero() {
         QFETCH(int, alpha);
         OnePixel eraser(sample(alpha));
-        eraser.editor.cmdErase_Click();
+        eraser.editor.chooseTool(Tool::Eraser);
         eraser.click(onCell);
         QCOMPARE(qAlpha(eraser.argb(cell)), 0);
         QCOMPARE(eraser.viewAt(onCell.x(), onCell.y()), eraser.background);
 
         OnePixel swatch(sample(alpha));
-        swatch.editor.picTransparent_MouseDown(1, 0, 5, 5);
+        swatch.editor.transparentSwatchPressed(MouseButton::Left);
+        swatch.editor.chooseTool(Tool::Pencil);
         swatch.click(onCell);
         QCOMPARE(qAlpha(swatch.argb(cell)), 0);
     }
@@ -90,37 +98,30 @@ private slots:
     void floodFillComparesAlpha() {
         QFETCH(int, alpha);
         OnePixel h(sample(alpha));
-        h.put({10, 10}, qRgba(255, 255, 255, 0)); // transparent white is transparent too
-        h.editor.cmdFlood_Click();
+        h.editor.chooseTool(Tool::FloodFill);
         h.click(onCell);
         QCOMPARE(h.argb(cell), colours::black.toQRgb());
         const QRgb elsewhere = alpha == 0 ? colours::black.toQRgb() : pixels::transparent;
         QCOMPARE(h.argb({0, 0}), elsewhere);
-        QCOMPARE(h.argb({10, 10}), alpha == 0 ? colours::black.toQRgb() : qRgba(255, 255, 255, 0));
-
-        // Filling a partly transparent region with a colour of another alpha changes it.
-        h.editor.undo();
-        h.put({3, 1}, sample(alpha));
-        h.click(onCell);
-        QCOMPARE(h.argb({3, 1}), colours::black.toQRgb());
+        QCOMPARE(h.argb({31, 31}), elsewhere);
     }
 
     void pickerTakesTheColourOpaque_data() { alphaTable(); }
     void pickerTakesTheColourOpaque() {
         QFETCH(int, alpha);
         OnePixel h(sample(alpha));
-        h.editor.cmdPicker_Click();
-        h.press(onCell.x(), onCell.y(), 2);
-        const Colour picked = h.editor.palette.colours.forButton(2);
-        QCOMPARE(picked, alpha == 0 ? h.editor.workspace.doc.transparentColor
-                                    : Colour::fromRgb(40, 80, 120));
+        h.editor.chooseTool(Tool::ColourPicker);
+        h.press(onCell.x(), onCell.y(), MouseButton::Right);
+        const Colour picked = h.editor.colours().forButton(MouseButton::Right);
+        QCOMPARE(picked,
+                 alpha == 0 ? h.editor.document().transparentColor : Colour::fromRgb(40, 80, 120));
     }
 
     void shapesPaintOpaque_data() { alphaTable(); }
     void shapesPaintOpaque() {
         QFETCH(int, alpha);
         OnePixel h(sample(alpha));
-        h.editor.cmdFillBox_Click();
+        h.editor.chooseTool(Tool::FilledRectangle);
         h.press(15, 5);
         h.move(45, 25);
         h.release(45, 25);
@@ -134,8 +135,8 @@ private slots:
         QFETCH(int, alpha);
         OnePixel h(sample(alpha));
         const QRgb red = qRgb(255, 0, 0);
-        h.put({5, 1}, red);
-        h.editor.cmdRegion_Click();
+        h.paintCell({5, 1}, Colour::fromQRgb(red));
+        h.editor.chooseTool(Tool::AreaSelection);
         h.press(onCell.x(), onCell.y());
         h.move(28, 18);
         h.release(28, 18);
@@ -144,21 +145,21 @@ private slots:
         h.release(55, 15);
         QCOMPARE(h.argb({5, 1}), blended(sample(alpha), red));
         QCOMPARE(h.argb(cell), pixels::transparent);
-        // Over a transparent destination the block keeps its own alpha.
         h.editor.undo();
         h.editor.undo();
         QCOMPARE(h.argb(cell), sample(alpha));
+        QCOMPARE(h.argb({5, 1}), red);
     }
 
     void copyAndPasteKeepTheAlpha_data() { alphaTable(); }
     void copyAndPasteKeepTheAlpha() {
         QFETCH(int, alpha);
         OnePixel h(sample(alpha));
-        h.editor.cmdRegion_Click();
+        h.editor.chooseTool(Tool::AreaSelection);
         h.press(onCell.x(), onCell.y());
         h.move(28, 18);
         h.release(28, 18);
-        h.editor.toolbarButtonClick(QStringLiteral("COPY"));
+        h.editor.fileCommand(FileCommand::Copy);
         QCOMPARE(h.clipboard.picture.size(), QSize(1, 1));
         QCOMPARE(h.clipboard.picture.convertToFormat(QImage::Format_ARGB32).pixel(0, 0),
                  sample(alpha));
@@ -166,8 +167,8 @@ private slots:
         QImage pasted(1, 1, QImage::Format_ARGB32);
         pasted.setPixel(0, 0, qRgba(200, 100, 0, alpha));
         h.clipboard.picture = pasted;
-        h.editor.toolbarButtonClick(QStringLiteral("PASTE"));
-        QCOMPARE(raster::pixelAt(h.editor.pointer.selection.block.picCB, 0, 0),
+        h.editor.fileCommand(FileCommand::Paste);
+        QCOMPARE(raster::pixelAt(h.editor.selection().block().picCB, 0, 0),
                  qRgba(200, 100, 0, alpha));
     }
 
@@ -175,9 +176,9 @@ private slots:
     void flipsAndTurnsCarryTheAlpha() {
         QFETCH(int, alpha);
         OnePixel h(sample(alpha));
-        h.editor.mnuHorz_Click();
+        h.editor.flipHorizontal();
         QCOMPARE(h.argb({29, 1}), sample(alpha));
-        h.editor.mnuRotateRight_Click(); // (x, y) goes to (31 - y, x)
+        h.editor.rotateRight(); // (x, y) goes to (31 - y, x)
         QCOMPARE(h.argb({30, 29}), sample(alpha));
         h.editor.undo();
         h.editor.undo();

@@ -52,6 +52,21 @@ private slots:
         QTEST(changed, "changed");
     }
 
+    // Every transparent pixel is alike, whatever its colour bytes; a partly transparent one is
+    // not like the same colour opaque.
+    void comparesAlpha() {
+        QImage image(4, 1, QImage::Format_ARGB32);
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(0));
+        line[0] = qRgba(255, 255, 255, 0);
+        line[1] = qRgba(0, 0, 0, 0);
+        line[2] = qRgba(255, 0, 0, 128);
+        line[3] = qRgba(255, 0, 0, 255);
+        QCOMPARE(floodFill(image, {1, 0}, black.toQRgb()), QRect(0, 0, 2, 1));
+        QCOMPARE(floodFill(image, {2, 0}, black.toQRgb()), QRect(2, 0, 1, 1));
+        QCOMPARE(line[3], qRgba(255, 0, 0, 255));
+        QCOMPARE(floodFill(image, {0, 0}, 0u), QRect(0, 0, 3, 1)); // the eraser's fill
+    }
+
     void fillsTheLargestImageWithoutRecursion() {
         // A comb of one-pixel teeth: thousands of runs, all joined through the top row.
         QImage image = raster::filled({230, 230}, white);
