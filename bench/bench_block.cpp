@@ -12,7 +12,7 @@ const Colour key = Colour::fromRgb(240, 240, 240);
 
 // Half the pixels transparent, in a checker of 3 x 3 squares.
 QImage checkered(QSize size) {
-    QImage image = raster::filled(size, key);
+    QImage image = raster::cleared(size);
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
             if ((x / 3 + y / 3) % 2)
@@ -24,7 +24,7 @@ void BM_Capture(benchmark::State& state) {
     const QImage work = checkered(largest);
     const int side = int(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(block::capture(work, QRect(0, 0, side, side), key));
+        benchmark::DoNotOptimize(block::capture(work, QRect(0, 0, side, side)));
 }
 BENCHMARK(BM_Capture)->Arg(32)->Arg(230);
 
@@ -32,9 +32,9 @@ BENCHMARK(BM_Capture)->Arg(32)->Arg(230);
 void BM_DragStepInView(benchmark::State& state) {
     const int m = 10;
     const QSize viewSize(largest.width() * m + 1, largest.height() * m + 1);
-    const QImage background = checkered(viewSize);
+    const QImage background = raster::composedOver(checkered(viewSize), key);
     QImage view = background.copy();
-    const block::Block b = block::fromPixels(checkered({32, 32}), key);
+    const block::Block b = block::fromPixels(checkered({32, 32}));
     QRect at(0, 0, 32 * m, 32 * m);
     int i = 0;
     for (auto _ : state) {
@@ -48,7 +48,7 @@ BENCHMARK(BM_DragStepInView);
 // What a drag step would cost if it repainted the whole view from its stored picture.
 void BM_FullView(benchmark::State& state) {
     const QSize viewSize(largest.width() * 10 + 1, largest.height() * 10 + 1);
-    const QImage background = checkered(viewSize);
+    const QImage background = raster::composedOver(checkered(viewSize), key);
     QImage view = background.copy();
     for (auto _ : state)
         benchmark::DoNotOptimize(
@@ -58,7 +58,7 @@ BENCHMARK(BM_FullView);
 
 void BM_Drop(benchmark::State& state) {
     QImage work = checkered(largest);
-    const block::Block b = block::fromPixels(checkered({100, 100}), key);
+    const block::Block b = block::fromPixels(checkered({100, 100}));
     const QSize target = state.range(0) ? QSize(200, 200) : b.size();
     for (auto _ : state)
         benchmark::DoNotOptimize(block::stamp(work, QRect({10, 10}, target), b));
@@ -69,14 +69,14 @@ BENCHMARK(BM_Drop)->Arg(0)->Arg(1);
 void BM_ToClipboard(benchmark::State& state) {
     const QImage pixels = checkered(largest);
     for (auto _ : state)
-        benchmark::DoNotOptimize(block::toClipboard(pixels, key));
+        benchmark::DoNotOptimize(block::toClipboard(pixels));
 }
 BENCHMARK(BM_ToClipboard);
 
 void BM_FromClipboard(benchmark::State& state) {
-    const QImage pasted = block::toClipboard(checkered({1024, 768}), key);
+    const QImage pasted = block::toClipboard(checkered({1024, 768}));
     for (auto _ : state)
-        benchmark::DoNotOptimize(block::fromClipboard(pasted, key));
+        benchmark::DoNotOptimize(block::fromClipboard(pasted));
 }
 BENCHMARK(BM_FromClipboard);
 } // namespace

@@ -52,7 +52,7 @@ BENCHMARK(BM_Baseline_WriteEveryPixel)->Arg(230)->Arg(2301);
 
 void BM_FloodFill_WholeImage(benchmark::State& state) {
     QImage image = raster::filled(largest, background);
-    const Colour colours[] = {colours::black, background};
+    const QRgb colours[] = {colours::black.toQRgb(), background.toQRgb()};
     int i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(floodFill(image, {115, 115}, colours[i++ & 1]));

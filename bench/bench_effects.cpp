@@ -15,12 +15,13 @@ namespace {
 constexpr QSize largest{230, 230};
 
 QImage noise(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
+    // Every alpha occurs, as in an icon with soft edges.
+    QImage image(size, QImage::Format_ARGB32);
     QRandomGenerator random(7);
     for (int y = 0; y < size.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < size.width(); ++x)
-            line[x] = 0xFF000000u | (random.generate() & 0xFFFFFFu);
+            line[x] = random.generate();
     }
     return image;
 }

@@ -31,7 +31,7 @@ void BM_Ellipse(benchmark::State& state) {
     QImage image = raster::filled({side, side}, colours::white);
     for (auto _ : state) {
         const shapes::Spans spans = shapes::ellipseCells(centre, side - 1, side - 1, filled);
-        benchmark::DoNotOptimize(shapes::paintSpans(image, spans, colours::black));
+        benchmark::DoNotOptimize(shapes::paintSpans(image, spans, colours::black.toQRgb()));
     }
 }
 BENCHMARK(BM_Ellipse)->ArgName("filled")->Arg(0)->Arg(1);
@@ -41,7 +41,7 @@ void BM_Box(benchmark::State& state) {
     QImage image = raster::filled({side, side}, colours::white);
     for (auto _ : state) {
         const shapes::Spans spans = shapes::boxCells({0, 0}, {side - 1, side - 1}, filled);
-        benchmark::DoNotOptimize(shapes::paintSpans(image, spans, colours::black));
+        benchmark::DoNotOptimize(shapes::paintSpans(image, spans, colours::black.toQRgb()));
     }
 }
 BENCHMARK(BM_Box)->ArgName("filled")->Arg(0)->Arg(1);
@@ -50,7 +50,7 @@ void BM_DiagonalLine(benchmark::State& state) {
     QImage image = raster::filled({side, side}, colours::white);
     for (auto _ : state) {
         const shapes::Spans spans = shapes::lineCells({0, 0}, {side - 1, side - 1});
-        benchmark::DoNotOptimize(shapes::paintSpans(image, spans, colours::black));
+        benchmark::DoNotOptimize(shapes::paintSpans(image, spans, colours::black.toQRgb()));
     }
 }
 BENCHMARK(BM_DiagonalLine);
@@ -61,7 +61,7 @@ void BM_EllipseFarBeyondTheImage(benchmark::State& state) {
     QImage image = raster::filled({side, side}, colours::white);
     for (auto _ : state) {
         const shapes::Spans spans = shapes::ellipseCells(centre, 8000, 8000, true);
-        benchmark::DoNotOptimize(shapes::paintSpans(image, spans, colours::black));
+        benchmark::DoNotOptimize(shapes::paintSpans(image, spans, colours::black.toQRgb()));
     }
 }
 BENCHMARK(BM_EllipseFarBeyondTheImage);

@@ -26,12 +26,13 @@ public:
 
 // A picture as the slot of `size` would receive it: whole, at its top-left, when it fits; as the
 // import window's "Select all" with "Resize" would give it when it is larger.
-std::variant<QImage, QString> pictureForSlot(const QImage& picture, QSize size,
-                                             Colour transparent) {
+std::variant<QImage, QString> pictureForSlot(const QImage& loaded, QSize size, Colour transparent) {
+    // The loader draws the picture over the transparent colour, which marks what was transparent.
+    const QImage picture = raster::keyedToAlpha(loaded, transparent);
     if (picture.width() <= size.width() && picture.height() <= size.height())
-        return raster::resizedBox(raster::asRgb32(picture), size, transparent);
+        return raster::resizedBox(picture, size);
     NoMessages messages;
-    auto opened = ImportSession::open({picture, size, transparent, transparent, false}, messages);
+    auto opened = ImportSession::open({picture, size, transparent, false}, messages);
     if (const AppError* error = std::get_if<AppError>(&opened))
         return error->message();
     ImportSession& session = std::get<ImportSession>(opened);

@@ -21,7 +21,7 @@ QRgb* line(QImage& image, int y) {
 }
 
 QImage blank(QSize size) {
-    return QImage(size, QImage::Format_RGB32);
+    return QImage(size, QImage::Format_ARGB32);
 }
 
 // A quarter turn of `source` into `result` (its size transposed). The turn reads the source
@@ -123,7 +123,7 @@ private:
 } // namespace
 
 QImage flippedHorizontally(const QImage& picture) {
-    const QImage image = raster::asRgb32(picture);
+    const QImage image = raster::asArgb32(picture);
     QImage result = blank(image.size());
     if (result.isNull())
         return result;
@@ -147,7 +147,7 @@ QImage flippedHorizontally(const QImage& picture) {
 }
 
 QImage flippedVertically(const QImage& picture) {
-    const QImage image = raster::asRgb32(picture);
+    const QImage image = raster::asArgb32(picture);
     QImage result = blank(image.size());
     if (result.isNull())
         return result;
@@ -158,7 +158,7 @@ QImage flippedVertically(const QImage& picture) {
 }
 
 QImage rotatedRight(const QImage& picture) {
-    const QImage image = raster::asRgb32(picture);
+    const QImage image = raster::asArgb32(picture);
     QImage result = blank(image.size().transposed());
     if (result.isNull())
         return result;
@@ -167,7 +167,7 @@ QImage rotatedRight(const QImage& picture) {
 }
 
 QImage rotatedLeft(const QImage& picture) {
-    const QImage image = raster::asRgb32(picture);
+    const QImage image = raster::asArgb32(picture);
     QImage result = blank(image.size().transposed());
     if (result.isNull())
         return result;

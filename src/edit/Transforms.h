@@ -2,7 +2,8 @@
 
 #include <QImage>
 
-// Whole-image flips and quarter turns. Each returns a new Format_RGB32 raster, null when there
+// Whole-image flips and quarter turns. Each returns a new Format_ARGB32 raster, alpha moved with
+// its pixel, null when there
 // is no memory for it, and leaves its argument alone; pixel (x, y) counts from the top left.
 namespace transforms {
 

@@ -79,7 +79,7 @@ void AreaSelection::finishRubberBand(bool bandInProgress) {
     const QRect cells = selectedCells_.intersected(workspace_.doc.workImage.rect());
     if (cells.isEmpty())
         return;
-    block_ = block::capture(workspace_.doc.workImage, cells, workspace_.doc.backgroundColor);
+    block_ = block::capture(workspace_.doc.workImage, cells);
     stage_ = Stage::Captured;
 }
 
@@ -115,7 +115,7 @@ void AreaSelection::dropSelectedBlock() {
     Workspace& w = workspace_;
     const QPoint destination = w.mapping().cellOf(outline_->topLeft());
     // Two states: the source cleared, then the block placed.
-    w.commit(block::clearCells(w.doc.workImage, selectedCells_, w.doc.transparentColor));
+    w.commit(block::clearCells(w.doc.workImage, selectedCells_));
     dropBlock(QRect(destination, block_.size()));
 }
 
@@ -155,8 +155,7 @@ void AreaSelection::floatPastedBlock(block::Block pasted) {
 
 void AreaSelection::clearSelectedCells() {
     Workspace& w = workspace_;
-    const QRect cleared =
-        block::clearCells(w.doc.workImage, selectedCells_, w.doc.transparentColor);
+    const QRect cleared = block::clearCells(w.doc.workImage, selectedCells_);
     w.showCells(cleared);
     w.commit(cleared);
 }

@@ -7,6 +7,7 @@
 #include "iconfile/PictureLoader.h"
 #include "import/ImportPicker.h"
 #include "model/AppError.h"
+#include "model/Raster.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
 #include "tools/Block.h"
@@ -46,8 +47,7 @@ void ClipboardCommands::pasteCommand() {
 
 void ClipboardCommands::putSelectionOnClipboard() {
     const QRect cells = selection_.selectedCells().intersected(workspace_.doc.workImage.rect());
-    services_.clipboard.setImage(
-        block::toClipboard(workspace_.doc.workImage.copy(cells), workspace_.doc.backgroundColor));
+    services_.clipboard.setImage(block::toClipboard(workspace_.doc.workImage.copy(cells)));
 }
 
 void ClipboardCommands::copySelection() {
@@ -59,27 +59,26 @@ void ClipboardCommands::copySelection() {
 void ClipboardCommands::cutSelection() {
     putSelectionOnClipboard();
     IconDocument& doc = workspace_.doc;
-    const QRect cleared =
-        block::clearCells(doc.workImage, selection_.selectedCells(), doc.transparentColor);
+    const QRect cleared = block::clearCells(doc.workImage, selection_.selectedCells());
     workspace_.showCells(cleared);
     workspace_.commit(cleared);
     pointer_.chooseTool(Tool::AreaSelection);
 }
 
 std::optional<QImage> ClipboardCommands::clipboardPicture() {
-    const Colour background = workspace_.doc.backgroundColor;
+    const Colour transparent = workspace_.doc.transparentColor;
     // Encoded bytes from another program are read as Open reads a file: a size past the
     // reader's budget is refused from the header, before anything is decoded.
     const QByteArray encoded = services_.clipboard.encodedImage();
     if (!encoded.isEmpty()) {
-        auto loaded = loadPictureBytes(encoded, QString(), background);
+        auto loaded = loadPictureBytes(encoded, QString(), transparent);
         if (const AppError* error = std::get_if<AppError>(&loaded)) {
             services_.messages.inform(error->message());
             return std::nullopt;
         }
-        return std::get<QImage>(std::move(loaded));
+        return raster::keyedToAlpha(std::get<QImage>(loaded), transparent);
     }
-    const QImage picture = block::fromClipboard(services_.clipboard.image(), background);
+    const QImage picture = block::fromClipboard(services_.clipboard.image());
     if (picture.isNull()) {
         services_.messages.inform(QStringLiteral("No valid bitmap"));
         return std::nullopt;
@@ -99,13 +98,13 @@ void ClipboardCommands::pasteClipboard() {
                                                        picture.height() > slotSize.height());
     block::Block pasted;
     if (tooLarge) {
-        const std::optional<ImportResult> result = services_.importer.importArea(
-            {picture, slotSize, doc.transparentColor, doc.backgroundColor, true});
+        const std::optional<ImportResult> result =
+            services_.importer.importArea({picture, slotSize, doc.transparentColor, true});
         if (!result)
             return;
-        pasted = {result->picCB, result->picCBmask, result->picCBsprite};
+        pasted = block::fromPixels(result->picCB);
     } else {
-        pasted = block::fromPixels(picture, doc.backgroundColor);
+        pasted = block::fromPixels(picture);
     }
     pointer_.floatPastedBlock(std::move(pasted));
 }

@@ -10,7 +10,7 @@
 void ExpandedView::resize(QSize size) {
     if (raster.size() == size)
         return;
-    QImage resized = raster::filled(size, background);
+    QImage resized = raster::filled(size, background, QImage::Format_RGB32);
     if (!raster.isNull()) {
         QPainter painter(&resized);
         painter.drawImage(0, 0, raster);
@@ -70,11 +70,12 @@ QRect ExpandedView::paintCells(const QImage& work, const ViewMapping& mapping, c
         stretchRows(work, mapping, target);
         return target;
     }
-    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+    const QRect inside = cells.intersected(work.rect());
+    for (int row = inside.top(); row <= inside.bottom(); ++row) {
         const QRgb* in = reinterpret_cast<const QRgb*>(work.constScanLine(row));
-        for (int column = cells.left(); column <= cells.right(); ++column)
-            raster::fill(raster, mapping.viewRect(QPoint(column, row)).intersected(target),
-                         Colour::fromQRgb(in[column]));
+        for (int column = inside.left(); column <= inside.right(); ++column)
+            raster::fillPixels(raster, mapping.viewRect(QPoint(column, row)).intersected(target),
+                               raster::shownOver(in[column], background));
     }
     return target;
 }
@@ -85,6 +86,9 @@ void ExpandedView::stretchRows(const QImage& work, const ViewMapping& mapping, c
     std::vector<int> sourceColumn(static_cast<std::size_t>(area.width()));
     for (int x = 0; x < area.width(); ++x)
         sourceColumn[std::size_t(x)] = mapping.shownPixel(area.left() + x, w);
+    // Each image row is drawn over the background once; the view pixels then pick from it.
+    const std::vector<QRgb> under(std::size_t(w), background.toQRgb());
+    std::vector<QRgb> shown(static_cast<std::size_t>(w));
     int previousRow = -1;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const int row = mapping.shownPixel(y, h);
@@ -95,9 +99,10 @@ void ExpandedView::stretchRows(const QImage& work, const ViewMapping& mapping, c
                         std::size_t(area.width()) * sizeof(QRgb));
             continue;
         }
-        const QRgb* in = reinterpret_cast<const QRgb*>(work.constScanLine(row));
+        raster::composeRow(reinterpret_cast<const QRgb*>(work.constScanLine(row)), under.data(),
+                           shown.data(), w);
         for (int x = 0; x < area.width(); ++x)
-            out[x] = in[sourceColumn[std::size_t(x)]] | 0xFF000000u;
+            out[x] = shown[std::size_t(sourceColumn[std::size_t(x)])];
         previousRow = row;
     }
 }

@@ -12,10 +12,10 @@
 // picture that clearing the drawing brings back.
 class ExpandedView {
 public:
-    QImage raster;  // what the user sees
+    QImage raster;  // what the user sees: opaque, Format_RGB32
     QImage picture; // the stored picture; null when none
     QPoint position;
-    Colour background;
+    Colour background; // also what the image's transparent pixels show, blended by their alpha
 
     // New size; the drawn content keeps its top-left part, new area shows the background.
     void resize(QSize size);

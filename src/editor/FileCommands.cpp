@@ -71,10 +71,10 @@ void FileCommands::newIcon() {
     pointer_.resetTools();
 
     for (ImageSlot& slot : workspace_.doc.imageSlots) {
-        slot.image.fill(workspace_.doc.transparentColor.toQRgb());
+        slot.image.fill(pixels::transparent);
         slot.hasPicture = false;
     }
-    workspace_.doc.workImage.fill(workspace_.doc.transparentColor.toQRgb());
+    workspace_.doc.workImage.fill(pixels::transparent);
     workspace_.view.removePicture();
     workspace_.view.clearDrawing();
     workspace_.redrawView();
@@ -192,9 +192,8 @@ bool FileCommands::openIconFile(const QString& path) {
 
     const auto place = [this](SlotKind kind, const QImage& image) {
         ImageSlot& slot = workspace_.doc.slot(kind);
-        slot.image = image.isNull() ? raster::filled(workspace_.doc.slotSize(kind),
-                                                     workspace_.doc.transparentColor)
-                                    : raster::asRgb32(image);
+        slot.image = image.isNull() ? raster::cleared(workspace_.doc.slotSize(kind))
+                                    : raster::keyedToAlpha(image, workspace_.doc.transparentColor);
         slot.hasPicture = !image.isNull();
     };
     workspace_.doc.customWidth = contents.customSize.width();

@@ -26,16 +26,17 @@ IconMode modeOfSlot(SlotKind kind) {
 }
 } // namespace
 
-std::optional<QImage> FileCommands::fitToSlot(const QImage& picture, QSize slotSize) {
-    const Colour background = workspace_.doc.transparentColor;
+std::optional<QImage> FileCommands::fitToSlot(const QImage& loaded, QSize slotSize) {
+    // The loaders give pictures drawn over the transparent colour; that colour marks what was
+    // transparent in the file.
+    const QImage picture = raster::keyedToAlpha(loaded, workspace_.doc.transparentColor);
     if (picture.width() <= slotSize.width() && picture.height() <= slotSize.height())
-        return raster::resizedBox(raster::asRgb32(picture), slotSize, background);
-    const ImportRequest request{picture, slotSize, background, workspace_.doc.backgroundColor,
-                                false};
+        return raster::resizedBox(picture, slotSize);
+    const ImportRequest request{picture, slotSize, workspace_.doc.transparentColor, false};
     const std::optional<ImportResult> result = services_.importer.importArea(request);
     if (!result)
         return std::nullopt;
-    return raster::resizedBox(raster::asRgb32(result->work), slotSize, background);
+    return raster::resizedBox(result->work, slotSize);
 }
 
 // An edit like any other: the icon keeps its file, its label and its history, and Undo takes
@@ -81,7 +82,7 @@ bool FileCommands::openLargeIcon(const IconFileContents& contents) {
     if (!work)
         return false;
     for (ImageSlot& slot : workspace_.doc.imageSlots) {
-        slot.image.fill(workspace_.doc.transparentColor.toQRgb());
+        slot.image.fill(pixels::transparent);
         slot.hasPicture = false;
     }
     workspace_.view.removePicture();

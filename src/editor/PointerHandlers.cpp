@@ -153,7 +153,8 @@ void PointerTools::dropBlock(bool pasted) {
 void PointerTools::workImageHovered(QPoint at) {
     if (!workspace_.doc.workImage.rect().contains(at))
         return;
-    colours_.readOut(raster::at(workspace_.doc.workImage, at.x(), at.y()));
+    colours_.readOut(pixels::picked(raster::pixelAt(workspace_.doc.workImage, at.x(), at.y()),
+                                    workspace_.doc.transparentColor));
     log_.add(Change::Status);
 }
 
@@ -184,7 +185,8 @@ void PointerTools::pencilStep(gesture::Stroke& stroke, MouseButton button, QPoin
                                           ? pixeltools::cellsBetween(*stroke.lastCell, *cell)
                                           : std::vector<QPoint>{*cell};
     stroke.lastCell = cell;
-    const QRect changed = pixeltools::paintCells(doc.workImage, cells, stroke.colour);
+    const QRect changed = pixeltools::paintCells(
+        doc.workImage, cells, pixels::painted(stroke.colour, doc.transparentColor));
     stroke.cells |= changed;
     workspace_.showCells(changed);
 }
@@ -201,16 +203,26 @@ void PointerTools::floodPress(MouseButton button, QPoint at) {
     const std::optional<QPoint> shown = mapping.cellSize <= 1 ? mapping.cellAt(at) : std::nullopt;
     const QRect changed =
         floodFill(workspace_.doc.workImage, shown ? *shown : mapping.cellFloor(at),
-                  colours_.forButton(button));
+                  pixels::painted(colours_.forButton(button), workspace_.doc.transparentColor));
     finishEdit(changed);
 }
 
 void PointerTools::pickerPress(MouseButton button, QPoint at) {
     if (!workspace_.view.raster.rect().contains(at))
         return;
-    const Colour c = raster::at(workspace_.view.raster, at.x(), at.y());
-    if (c == colours::grid)
+    const Colour shown = raster::at(workspace_.view.raster, at.x(), at.y());
+    if (shown == colours::grid)
         return;
+    // Where the view shows an image pixel, blended over the transparent colour, the picker takes
+    // the pixel's own colour.
+    Colour c = shown;
+    const QImage& work = workspace_.doc.workImage;
+    const std::optional<QPoint> cell = workspace_.mapping().cellAt(at);
+    if (cell && work.rect().contains(*cell)) {
+        const QRgb pixel = raster::pixelAt(work, cell->x(), cell->y());
+        if (Colour::fromQRgb(raster::shownOver(pixel, workspace_.view.background)) == shown)
+            c = pixels::picked(pixel, workspace_.doc.transparentColor);
+    }
     colours_.setForButton(button, c);
     log_.add(Change::Colours);
 }

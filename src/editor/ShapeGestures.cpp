@@ -51,6 +51,8 @@ void PointerTools::finishShape(const gesture::ShapeDrag* begun, MouseButton butt
     if (cells.empty())
         workspace_.copyWorkImageToSlot();
     else
-        finishEdit(shapes::paintSpans(workspace_.doc.workImage, cells, colours_.forButton(button)));
+        finishEdit(shapes::paintSpans(
+            workspace_.doc.workImage, cells,
+            pixels::painted(colours_.forButton(button), workspace_.doc.transparentColor)));
     hideShapePreview();
 }

@@ -9,13 +9,12 @@ constexpr ChangeFlags everythingShown = ChangeFlags(Change::Selectors) | Change:
 
 Workspace::Workspace(ChangeLog& log, Colour windowBackground) : log_(log) {
     doc.transparentColor = windowBackground;
-    doc.backgroundColor = windowBackground;
     for (SlotKind kind : {SlotKind::Small, SlotKind::Large, SlotKind::Custom})
-        doc.slot(kind).image = raster::filled(doc.slotSize(kind), windowBackground);
-    doc.workImage = raster::filled({32, 32}, windowBackground);
+        doc.slot(kind).image = raster::cleared(doc.slotSize(kind));
+    doc.workImage = raster::cleared({32, 32});
     view.background = windowBackground;
     view.position = layout::designView.topLeft();
-    view.raster = raster::filled(layout::designView.size(), windowBackground);
+    view.raster = raster::filled(layout::designView.size(), windowBackground, QImage::Format_RGB32);
 }
 
 void Workspace::redrawView() {
@@ -107,7 +106,7 @@ void Workspace::reselectSlot(SlotKind kind) {
     selectors.selected = kind;
     ImageSlot& target = doc.slot(kind);
     if (kind == SlotKind::Custom)
-        target.image = raster::resizedBox(target.image, doc.customSize(), doc.transparentColor);
+        target.image = raster::resizedBox(target.image, doc.customSize());
     doc.workImage = target.image.copy();
     refit(doc.workImage.size());
     restartHistory();

@@ -92,7 +92,7 @@ IconImages IconImages::fromDocument(const IconDocument& doc, SlotKind selected) 
 
 IconImages IconImages::fromFile(const IconFileContents& contents, Colour transparent) {
     const auto orBlank = [transparent](const QImage& image, QSize size) {
-        return image.isNull() ? raster::filled(size, transparent) : image;
+        return image.isNull() ? raster::filled(size, transparent, QImage::Format_RGB32) : image;
     };
     IconImages images{orBlank(contents.small, {16, 16}), orBlank(contents.large, {32, 32}),
                       orBlank(contents.custom, contents.customSize)};
@@ -151,7 +151,7 @@ std::vector<SlotKind> savedSlots(const IconImages& images, IconMode iconMode) {
 }
 
 PreparedImage prepareImage(const QImage& slot, Colour transparent) {
-    raster::MaskAndSprite split = raster::maskAndSprite(raster::asRgb32(slot), transparent);
+    raster::MaskAndSprite split = raster::maskAndSprite(slot, transparent);
     return {std::move(split.sprite), std::move(split.mask)};
 }
 

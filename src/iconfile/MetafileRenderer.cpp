@@ -165,7 +165,7 @@ std::variant<QImage, AppError> renderMetafile(const QByteArray& bytes, Colour ba
     const auto size = wmf::metafileSize(d.frame, d.drawnExtent);
     if (const AppError* error = std::get_if<AppError>(&size))
         return *error;
-    d.image = raster::filled(std::get<QSize>(size), background);
+    d.image = raster::filled(std::get<QSize>(size), background, QImage::Format_RGB32);
     if (d.image.isNull())
         return errors::make(errors::outOfMemory);
     d.drawsText = metafileTextDrawable();

@@ -9,14 +9,18 @@
 
 namespace {
 
+// Transparent pixels stay transparent; every other pixel becomes opaque, as it shows over the
+// transparent colour.
 QImage withTransparency(const QImage& image, Colour transparent) {
-    QImage picture = raster::asRgb32(image).convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = transparent.toQRgb();
+    const QImage straight = raster::asArgb32(image);
+    QImage picture =
+        raster::composedOver(straight, transparent).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < picture.height(); ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
         QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x)
-            if (line[x] == key)
-                line[x] = 0;
+            if (qAlpha(from[x]) == 0)
+                line[x] = pixels::transparent;
     }
     return picture;
 }
@@ -35,7 +39,8 @@ PictureFormat exportFormat(const QString& path, PictureFormat chosenFilter) {
 std::optional<AppError> exportPicture(const QString& path, const QImage& image, Colour transparent,
                                       PictureFormat format) {
     const bool bmp = format == PictureFormat::Bmp;
-    const QImage picture = bmp ? raster::asRgb32(image) : withTransparency(image, transparent);
+    const QImage picture =
+        bmp ? raster::composedOver(image, transparent) : withTransparency(image, transparent);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, bmp ? "bmp" : "png");

@@ -16,7 +16,8 @@ enum class PictureFormat { Png, Bmp };
 PictureFormat exportFormat(const QString& path, PictureFormat chosenFilter);
 
 // Replaces the file at `path` with the image in one step; a failure leaves an existing file as it
-// was. PNG: pixels of the transparent colour become fully transparent. BMP: 24 bits per pixel,
-// the transparent colour kept as a colour.
+// was. The image has straight alpha; every pixel is written as it shows over the transparent
+// colour. PNG: transparent pixels (alpha 0) stay transparent, every other pixel is opaque. BMP:
+// 24 bits per pixel, transparent pixels in the transparent colour.
 std::optional<AppError> exportPicture(const QString& path, const QImage& image, Colour transparent,
                                       PictureFormat format);

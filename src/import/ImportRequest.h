@@ -9,15 +9,13 @@
 struct ImportRequest {
     QImage picture;
     QSize target;               // W x H: the size of the slot the result is for
-    Colour windowBackground;    // the previews' background; a pasted Resize is cut to the rest
-    Colour backgroundColor;     // "empty" for the pasted block's mask and sprite
+    Colour windowBackground;    // what the previews show behind their transparent pixels
     bool clipboardMode = false; // the picture is the paste buffer and the result goes back to it
 };
 
-// What "Import" hands back. A file import fills `work`; a paste fills the three block rasters.
+// What "Import" hands back, Format_ARGB32 with the picture's alpha; what the picture does not
+// cover is transparent. A file import fills `work`; a paste fills the block.
 struct ImportResult {
-    QImage work;        // W x H: the chosen preview, drawn at (0, 0) of the work image
-    QImage picCB;       // the block to paste
-    QImage picCBmask;   // black where picCB is opaque, white where it shows backgroundColor
-    QImage picCBsprite; // picCB's colour where opaque, black elsewhere
+    QImage work;  // W x H: the chosen preview, drawn at (0, 0) of the work image
+    QImage picCB; // the block to paste: a Resize is cut to the picture's extent
 };

@@ -12,15 +12,14 @@ namespace {
 // Beyond this side the previews would not fit the option panel; they are still drawn.
 constexpr int largestShownPreview = 64;
 
-// The smallest top-left part of `preview` that holds every pixel differing from `background`.
-QSize extentOfContent(const QImage& preview, Colour background) {
-    const QRgb backgroundRgb = background.toQRgb();
+// The smallest top-left part of `preview` that holds every pixel that is not transparent.
+QSize extentOfContent(const QImage& preview) {
     int extentX = 0;
     int extentY = 0;
     for (int y = 0; y < preview.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(preview.constScanLine(y));
         for (int x = preview.width() - 1; x >= 0; --x) {
-            if ((line[x] | 0xFF000000u) != backgroundRgb) {
+            if (qAlpha(line[x]) != 0) {
                 extentX = std::max(extentX, x + 1);
                 extentY = y + 1;
                 break;
@@ -36,7 +35,7 @@ std::variant<ImportSession, AppError> ImportSession::open(const ImportRequest& r
     if (request.picture.isNull())
         return errors::make(errors::invalidPicture);
     try {
-        QImage picture = raster::asRgb32(request.picture);
+        QImage picture = raster::asArgb32(request.picture);
         if (picture.isNull())
             return errors::make(errors::outOfMemory);
         ImportSession session(request, std::move(picture), messages);
@@ -50,10 +49,8 @@ std::variant<ImportSession, AppError> ImportSession::open(const ImportRequest& r
 
 ImportSession::ImportSession(const ImportRequest& request, QImage picture, Messages& messages)
     : messages_(&messages), picture_(std::move(picture)), target_(request.target),
-      windowBackground_(request.windowBackground), backgroundColor_(request.backgroundColor),
-      clipboardMode_(request.clipboardMode),
-      picRatio_(raster::filled(request.target, request.windowBackground)),
-      picFill_(raster::filled(request.target, request.windowBackground)) {}
+      windowBackground_(request.windowBackground), clipboardMode_(request.clipboardMode),
+      picRatio_(raster::cleared(request.target)), picFill_(raster::cleared(request.target)) {}
 
 bool ImportSession::previewsVisible() const {
     return target_.width() <= largestShownPreview && target_.height() <= largestShownPreview;
@@ -95,7 +92,7 @@ void ImportSession::selectWholePicture() {
 
 void ImportSession::drawPreviews(const QRect& area, bool keepProportions) {
     const QRect whole(QPoint(0, 0), target_);
-    picRatio_.fill(windowBackground_.toQRgb());
+    picRatio_.fill(pixels::transparent);
     raster::stretchDraw(
         picRatio_, keepProportions ? importgeometry::resizePlacement(area.size(), target_) : whole,
         picture_, area);
@@ -123,15 +120,12 @@ ImportResult ImportSession::clipboardResult() const {
     ImportResult result;
     if (mode_ == ImportMode::Resize) {
         // The paste keeps the picture's own size: the background bands right of and below it go.
-        const QSize extent = extentOfContent(picRatio_, windowBackground_);
+        const QSize extent = extentOfContent(picRatio_);
         // A preview of nothing but background has no extent; the block is then the whole
         // preview, all of it transparent, instead of an empty raster.
         result.picCB = extent.isEmpty() ? picRatio_.copy() : picRatio_.copy(QRect({0, 0}, extent));
     } else {
         result.picCB = picFill_.copy();
     }
-    raster::MaskAndSprite split = raster::maskAndSprite(result.picCB, backgroundColor_);
-    result.picCBmask = std::move(split.mask);
-    result.picCBsprite = std::move(split.sprite);
     return result;
 }

@@ -45,7 +45,8 @@ public:
     bool selectionVisible() const { return selectionVisible_; }
     bool dragging() const { return dragging_; }
 
-    // picRatio and picFill, both W x H. They are always drawn but shown only while small.
+    // picRatio and picFill, both W x H, Format_ARGB32: transparent where the picture does not
+    // cover them. They are always drawn but shown only while small, over windowBackground().
     const QImage& picRatio() const { return picRatio_; }
     const QImage& picFill() const { return picFill_; }
     bool previewsVisible() const;
@@ -63,7 +64,6 @@ private:
     QImage picture_;
     QSize target_;
     Colour windowBackground_;
-    Colour backgroundColor_;
     bool clipboardMode_;
     ImportMode mode_ = ImportMode::Resize;
 

@@ -1,7 +1,6 @@
 #include "import/Resample.h"
 
 #include "iconfile/FreeImageHandles.h"
-#include "model/Raster.h"
 
 #include <cstring>
 
@@ -19,48 +18,46 @@ AppError noMemory() {
     return errors::make(errors::outOfMemory);
 }
 
-// The raster as a 32-bit FreeImage bitmap, whose rows run from the bottom up.
-Bitmap captured(const QImage& rgb32) {
-    Bitmap bitmap(FreeImage_Allocate(rgb32.width(), rgb32.height(), 32, 0, 0, 0));
+// A premultiplied raster as a 32-bit FreeImage bitmap, whose rows run from the bottom up.
+Bitmap captured(const QImage& premultiplied) {
+    Bitmap bitmap(FreeImage_Allocate(premultiplied.width(), premultiplied.height(), 32, 0, 0, 0));
     if (!bitmap)
         return bitmap;
     const int height = int(FreeImage_GetHeight(bitmap.get()));
     const std::size_t pitch = FreeImage_GetPitch(bitmap.get());
     BYTE* bottom = FreeImage_GetBits(bitmap.get());
-    const std::size_t rowBytes = std::size_t(rgb32.width()) * 4;
+    const std::size_t rowBytes = std::size_t(premultiplied.width()) * 4;
     for (int y = 0; y < height; ++y)
-        std::memcpy(bottom + std::size_t(height - 1 - y) * pitch, rgb32.constScanLine(y), rowBytes);
+        std::memcpy(bottom + std::size_t(height - 1 - y) * pitch, premultiplied.constScanLine(y),
+                    rowBytes);
     return bitmap;
 }
 
-// A 24-bit FreeImage bitmap as a new Format_RGB32 raster.
-QImage released(FIBITMAP* bgr24) {
-    const int width = int(FreeImage_GetWidth(bgr24));
-    const int height = int(FreeImage_GetHeight(bgr24));
-    QImage image(width, height, QImage::Format_RGB32);
+// A 32-bit FreeImage bitmap of premultiplied pixels as a new Format_ARGB32 raster.
+QImage released(FIBITMAP* premultiplied) {
+    const int width = int(FreeImage_GetWidth(premultiplied));
+    const int height = int(FreeImage_GetHeight(premultiplied));
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
-    const std::size_t pitch = FreeImage_GetPitch(bgr24);
-    const BYTE* bottom = FreeImage_GetBits(bgr24);
-    for (int y = 0; y < height; ++y) {
-        const BYTE* in = bottom + std::size_t(height - 1 - y) * pitch;
-        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, in += 3)
-            out[x] = qRgb(in[FI_RGBA_RED], in[FI_RGBA_GREEN], in[FI_RGBA_BLUE]);
-    }
-    return image;
+    const std::size_t pitch = FreeImage_GetPitch(premultiplied);
+    const BYTE* bottom = FreeImage_GetBits(premultiplied);
+    const std::size_t rowBytes = std::size_t(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), bottom + std::size_t(height - 1 - y) * pitch, rowBytes);
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
 
 std::variant<QImage, AppError> boxRescaled(const QImage& source, QSize size) {
-    const Bitmap bitmap = captured(raster::asRgb32(source));
+    const QImage premultiplied = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (premultiplied.isNull())
+        return noMemory();
+    const Bitmap bitmap = captured(premultiplied);
     if (!bitmap)
         return noMemory();
-    const Bitmap colour(FreeImage_ConvertTo24Bits(bitmap.get()));
-    if (!colour)
-        return noMemory();
-    const Bitmap rescaled(FreeImage_Rescale(colour.get(), size.width(), size.height(), FILTER_BOX));
+    const Bitmap rescaled(FreeImage_Rescale(bitmap.get(), size.width(), size.height(), FILTER_BOX));
     if (!rescaled)
         return noMemory();
     QImage result = released(rescaled.get());

@@ -9,10 +9,12 @@
 
 namespace resample {
 
-// `source` rescaled to `size` by FreeImage's box filter: its pixels go into a FreeImage bitmap
-// of 32 bits per pixel, which is converted to 24 bits and rescaled; the result comes back as a
-// Format_RGB32 raster. Any alpha is dropped. When FreeImage cannot make one of its bitmaps (no
-// memory, an empty size) the error is returned and nothing is left allocated.
+// `source` rescaled to `size` by FreeImage's box filter, alpha included: its pixels go into a
+// FreeImage bitmap of 32 bits per pixel with premultiplied alpha, so that a transparent pixel adds
+// nothing to its neighbours' colour and a target pixel made only of transparent pixels stays
+// transparent; the result comes back as a Format_ARGB32 raster (straight alpha). When FreeImage
+// cannot make one of its bitmaps (no memory, an empty size) the error is returned and nothing is
+// left allocated.
 std::variant<QImage, AppError> boxRescaled(const QImage& source, QSize size);
 
 } // namespace resample

@@ -27,7 +27,7 @@ public:
     constexpr int green() const { return int(value_ / 256 % 256); }
     constexpr int blue() const { return int(value_ / 65536); }
 
-    // Opaque QRgb, as stored in a Format_RGB32 raster.
+    // The colour as an opaque pixel.
     constexpr QRgb toQRgb() const {
         return 0xFF000000u | QRgb(red()) << 16 | QRgb(green()) << 8 | QRgb(blue());
     }
@@ -39,6 +39,24 @@ private:
     static constexpr int clampByte(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
     std::uint32_t value_ = 0;
 };
+
+// Pixels have alpha; a colour has none. A pixel is transparent when its alpha is 0, whatever its
+// colour bytes; the transparent colour is what the user sees behind it.
+namespace pixels {
+// Every transparent pixel the editor writes.
+inline constexpr QRgb transparent = 0x00000000u;
+// What a brush of `colour` paints: a transparent pixel for the transparent colour (which only the
+// eraser and the transparent swatch hand in, chosen colours are moved off it), the colour opaque
+// otherwise.
+constexpr QRgb painted(Colour colour, Colour transparentColour) {
+    return colour == transparentColour ? transparent : colour.toQRgb();
+}
+// What the picker takes from a pixel: the transparent colour where the pixel is transparent, the
+// pixel's colour made opaque otherwise, however faint the pixel is.
+constexpr Colour picked(QRgb pixel, Colour transparentColour) {
+    return qAlpha(pixel) == 0 ? transparentColour : Colour::fromQRgb(pixel);
+}
+} // namespace pixels
 
 namespace colours {
 inline constexpr Colour black = Colour(0x000000);

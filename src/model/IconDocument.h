@@ -57,9 +57,8 @@ struct IconDocument {
     int customHeight = defaultCustomSide;
     IconMode iconMode = IconMode::Multi;
     bool modified = false;
-    Colour transparentColor;
-    Colour backgroundColor;
-    QString filePath; // the file Save writes to; empty until the document has one
+    Colour transparentColor; // shown behind transparent pixels; a brush of it paints alpha 0
+    QString filePath;        // the file Save writes to; empty until the document has one
 
     ImageSlot& slot(SlotKind kind) { return imageSlots[std::size_t(kind)]; }
     const ImageSlot& slot(SlotKind kind) const { return imageSlots[std::size_t(kind)]; }

@@ -1,8 +1,8 @@
 #include "model/Raster.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -11,27 +11,59 @@
 
 namespace raster {
 
-QImage filled(QSize size, Colour colour) {
-    QImage image(size, QImage::Format_RGB32);
+QImage filled(QSize size, Colour colour, QImage::Format format) {
+    QImage image(size, format);
     image.fill(colour.toQRgb());
     return image;
 }
 
+QImage cleared(QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(pixels::transparent);
+    return image;
+}
+
 void fill(QImage& image, const QRect& rect, Colour colour) {
+    fillPixels(image, rect, colour.toQRgb());
+}
+
+void fillPixels(QImage& image, const QRect& rect, QRgb pixel) {
     const QRect clipped = rect.intersected(image.rect());
-    const QRgb rgb = colour.toQRgb();
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line + clipped.left(), line + clipped.right() + 1, rgb);
+        std::fill(line + clipped.left(), line + clipped.right() + 1, pixel);
     }
 }
 
-QImage resizedBox(const QImage& image, QSize size, Colour background) {
-    if (image.size() == size)
+QImage asArgb32(const QImage& image) {
+    if (image.format() == QImage::Format_ARGB32)
         return image;
-    QImage boxed = filled(size, background);
-    QPainter(&boxed).drawImage(0, 0, image);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage resizedBox(const QImage& image, QSize size) {
+    const QImage source = asArgb32(image);
+    if (source.size() == size)
+        return source;
+    QImage boxed = cleared(size);
+    if (boxed.isNull())
+        return boxed;
+    const int width = std::min(size.width(), source.width());
+    for (int y = 0; y < std::min(size.height(), source.height()); ++y)
+        std::memcpy(boxed.scanLine(y), source.constScanLine(y), std::size_t(width) * sizeof(QRgb));
     return boxed;
+}
+
+QImage keyedToAlpha(const QImage& image, Colour key) {
+    if (image.format() != QImage::Format_RGB32)
+        return asArgb32(image);
+    QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb keyRgb = key.toQRgb();
+    for (int y = 0; y < keyed.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        std::replace(line, line + keyed.width(), keyRgb, pixels::transparent);
+    }
+    return keyed;
 }
 
 QImage asRgb32(const QImage& image) {
@@ -41,16 +73,35 @@ QImage asRgb32(const QImage& image) {
 }
 
 namespace {
+
+// `top` drawn over `under` by its alpha, both straight. Over an opaque pixel this is the rounded
+// blend of composeAlpha; over a partly transparent one the result's alpha grows and its colour is
+// the weighted mean of the two, rounded.
+QRgb over(QRgb top, QRgb under) {
+    const quint32 a = qAlpha(top);
+    if (a == 255)
+        return top;
+    const quint32 b = qAlpha(under);
+    if (a == 0)
+        return under;
+    const quint32 underWeight = b * (255 - a); // scaled by 255 against a
+    const quint32 total = a * 255 + underWeight;
+    const quint32 outAlpha = (total + 127) / 255;
+    const auto channel = [&](quint32 c, quint32 d) {
+        return (c * a * 255 + d * underWeight + total / 2) / total;
+    };
+    return qRgba(int(channel(quint32(qRed(top)), quint32(qRed(under)))),
+                 int(channel(quint32(qGreen(top)), quint32(qGreen(under)))),
+                 int(channel(quint32(qBlue(top)), quint32(qBlue(under)))), int(outAlpha));
+}
+
 template <RasterOp op>
 void combineRow(QRgb* to, const QRgb* from, const std::vector<int>& columns) {
     for (const int column : columns) {
-        // Rasters are opaque: the alpha byte stays set whatever the operation.
         if constexpr (op == RasterOp::Copy)
             *to = from[column];
-        else if constexpr (op == RasterOp::And)
-            *to &= from[column] | 0xFF000000u;
         else
-            *to |= from[column];
+            *to = over(from[column], *to);
         ++to;
     }
 }
@@ -80,35 +131,34 @@ QRect stretchDraw(QImage& target, const QRect& targetRect, const QImage& source,
             sourceIndex(y - targetRect.top(), sourceRect.height(), targetRect.height());
         const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(sourceY));
         QRgb* to = reinterpret_cast<QRgb*>(target.scanLine(y)) + clipped.left();
-        switch (op) {
-        case RasterOp::Copy:
+        if (op == RasterOp::Copy)
             combineRow<RasterOp::Copy>(to, from, columns);
-            break;
-        case RasterOp::And:
-            combineRow<RasterOp::And>(to, from, columns);
-            break;
-        case RasterOp::Or:
-            combineRow<RasterOp::Or>(to, from, columns);
-            break;
-        }
+        else
+            combineRow<RasterOp::Over>(to, from, columns);
     }
     return clipped;
 }
 
-MaskAndSprite maskAndSprite(const QImage& block, Colour key) {
-    MaskAndSprite split{QImage(block.size(), QImage::Format_RGB32),
-                        QImage(block.size(), QImage::Format_RGB32)};
+MaskAndSprite maskAndSprite(const QImage& image, Colour key) {
+    const bool keyed = image.format() == QImage::Format_RGB32;
+    const QImage straight = keyed ? image : asArgb32(image);
+    MaskAndSprite split{QImage(straight.size(), QImage::Format_RGB32),
+                        QImage(straight.size(), QImage::Format_RGB32)};
     const QRgb keyRgb = key.toQRgb();
     const QRgb black = colours::black.toQRgb();
     const QRgb white = colours::white.toQRgb();
-    for (int y = 0; y < block.height(); ++y) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(block.constScanLine(y));
+    std::vector<QRgb> shown(std::size_t(straight.width()));
+    const std::vector<QRgb> under(std::size_t(straight.width()), keyRgb);
+    for (int y = 0; y < straight.height(); ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
         QRgb* mask = reinterpret_cast<QRgb*>(split.mask.scanLine(y));
         QRgb* sprite = reinterpret_cast<QRgb*>(split.sprite.scanLine(y));
-        for (int x = 0; x < block.width(); ++x) {
-            const bool transparent = (from[x] | 0xFF000000u) == keyRgb;
+        composeRow(from, under.data(), shown.data(), straight.width());
+        for (int x = 0; x < straight.width(); ++x) {
+            const bool transparent =
+                keyed ? (from[x] | 0xFF000000u) == keyRgb : qAlpha(from[x]) == 0;
             mask[x] = transparent ? white : black;
-            sprite[x] = transparent ? black : from[x] | 0xFF000000u;
+            sprite[x] = transparent ? black : shown[std::size_t(x)];
         }
     }
     return split;
@@ -167,15 +217,21 @@ void blendRow(const QRgb* top, const QRgb* under, QRgb* out, int width) {
 }
 #endif
 
-QImage straightAlpha(const QImage& image) {
-    return image.format() == QImage::Format_ARGB32 ? image
-                                                   : image.convertToFormat(QImage::Format_ARGB32);
-}
-
 } // namespace
 
+void composeRow(const QRgb* top, const QRgb* under, QRgb* out, int width) {
+    blendRow(top, under, out, width);
+}
+
+QRgb shownOver(QRgb pixel, Colour background) {
+    const QRgb under = background.toQRgb();
+    QRgb out = 0;
+    blendRowScalar(&pixel, &under, &out, 1);
+    return out;
+}
+
 void composeAlpha(QImage& target, const QImage& source) {
-    const QImage straight = straightAlpha(source);
+    const QImage straight = asArgb32(source);
     const int width = std::min(target.width(), straight.width());
     const int height = std::min(target.height(), straight.height());
     for (int y = 0; y < height; ++y) {
@@ -185,7 +241,7 @@ void composeAlpha(QImage& target, const QImage& source) {
 }
 
 QImage composedOver(const QImage& source, Colour background) {
-    const QImage straight = straightAlpha(source);
+    const QImage straight = asArgb32(source);
     QImage composed(straight.size(), QImage::Format_RGB32);
     if (composed.isNull())
         return composed;

@@ -61,32 +61,25 @@ QRect cellsInside(const QRect& outline, const ViewMapping& mapping) {
     return QRect(first, last).intersected(QRect(QPoint(0, 0), mapping.image));
 }
 
-Block fromPixels(QImage pixels, Colour key) {
-    Block block;
-    block.picCB = raster::asRgb32(pixels);
-    raster::MaskAndSprite split = raster::maskAndSprite(block.picCB, key);
-    block.picCBmask = std::move(split.mask);
-    block.picCBsprite = std::move(split.sprite);
-    return block;
+Block fromPixels(const QImage& pixels) {
+    return {raster::asArgb32(pixels)};
 }
 
-Block capture(const QImage& work, const QRect& cells, Colour key) {
+Block capture(const QImage& work, const QRect& cells) {
     Q_ASSERT(work.rect().contains(cells));
-    return fromPixels(work.copy(cells), key);
+    return fromPixels(work.copy(cells));
 }
 
 QRect stamp(QImage& target, const QRect& targetRect, const Block& block) {
     if (block.isNull())
         return {};
-    raster::stretchDraw(target, targetRect, block.picCBmask, block.picCBmask.rect(),
-                        raster::RasterOp::And);
-    return raster::stretchDraw(target, targetRect, block.picCBsprite, block.picCBsprite.rect(),
-                               raster::RasterOp::Or);
+    return raster::stretchDraw(target, targetRect, block.picCB, block.picCB.rect(),
+                               raster::RasterOp::Over);
 }
 
-QRect clearCells(QImage& work, const QRect& cells, Colour key) {
+QRect clearCells(QImage& work, const QRect& cells) {
     const QRect inside = cells.intersected(work.rect());
-    raster::fill(work, inside, key);
+    raster::fillPixels(work, inside, pixels::transparent);
     return inside;
 }
 
@@ -111,23 +104,12 @@ QRect moveInView(QImage& view, const QImage& background, const QRect& from, cons
     return changed | stamp(view, to, block);
 }
 
-QImage toClipboard(const QImage& pixels, Colour key) {
-    const QImage opaque = raster::asRgb32(pixels);
-    QImage picture(opaque.size(), QImage::Format_ARGB32);
-    const QRgb keyRgb = key.toQRgb();
-    for (int y = 0; y < opaque.height(); ++y) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
-        QRgb* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < opaque.width(); ++x) {
-            const QRgb p = from[x] | 0xFF000000u;
-            to[x] = p == keyRgb ? p & 0x00FFFFFFu : p;
-        }
-    }
-    return picture;
+QImage toClipboard(const QImage& pixels) {
+    return raster::asArgb32(pixels);
 }
 
-QImage fromClipboard(const QImage& picture, Colour key) {
-    return raster::composedOver(picture, key);
+QImage fromClipboard(const QImage& picture) {
+    return raster::asArgb32(picture);
 }
 
 } // namespace block

@@ -34,25 +34,24 @@ QRect bandOutline(const RubberBand& band, const QRect& previous);
 // the outline has no width or height.
 QRect cellsInside(const QRect& outline, const ViewMapping& mapping);
 
-// A block: the pixels, and their split by the colour key into a mask and a sprite.
+// A block: its pixels, Format_ARGB32 with their alpha.
 struct Block {
     QImage picCB;
-    QImage picCBmask;
-    QImage picCBsprite;
 
     bool isNull() const { return picCB.isNull(); }
     QSize size() const { return picCB.size(); }
 };
-// A block from a raster; pixels of the key colour are transparent.
-Block fromPixels(QImage pixels, Colour key);
+// A block from a raster, its alpha kept.
+Block fromPixels(const QImage& pixels);
 // The cells of the work image, which `cells` must lie inside, as a block.
-Block capture(const QImage& work, const QRect& cells, Colour key);
+Block capture(const QImage& work, const QRect& cells);
 
-// Stamps the block into `targetRect` of `target`, stretched to it: its mask ANDed in, then its
-// sprite ORed, so transparent pixels leave the target as it was. Returns the pixels written.
+// Draws the block into `targetRect` of `target`, stretched to it, by its alpha: transparent pixels
+// leave the target as it was, opaque ones replace it, partly transparent ones are blended over
+// it. Returns the pixels written.
 QRect stamp(QImage& target, const QRect& targetRect, const Block& block);
-// Sets the cells to the key colour. Returns the cells written.
-QRect clearCells(QImage& work, const QRect& cells, Colour key);
+// Makes the cells transparent. Returns the cells written.
+QRect clearCells(QImage& work, const QRect& cells);
 
 // A press that begins dragging a block outlined at `outline` in the view.
 struct Drag {
@@ -69,11 +68,11 @@ std::optional<QPoint> dragStep(Drag& drag, QPoint pointer, const ViewMapping& ma
 QRect moveInView(QImage& view, const QImage& background, const QRect& from, const QRect& to,
                  const Block& block);
 
-// What copy puts on the clipboard: the block with alpha, 0 where a pixel is the key colour and
-// opaque elsewhere, so that other programs see the transparent pixels.
-QImage toClipboard(const QImage& pixels, Colour key);
-// A clipboard picture as the block's pixels: alpha 0 becomes the key colour, partial alpha is
-// blended over it, and a picture without alpha is taken as it is.
-QImage fromClipboard(const QImage& picture, Colour key);
+// What copy puts on the clipboard: the pixels with their alpha, so that other programs see the
+// transparent and partly transparent pixels.
+QImage toClipboard(const QImage& pixels);
+// A clipboard picture as the block's pixels, Format_ARGB32 with its alpha; a picture without alpha
+// is opaque.
+QImage fromClipboard(const QImage& picture);
 
 } // namespace block

@@ -6,22 +6,24 @@
 // A span fill: each popped seed grows into the whole run of the old colour on its row; the rows
 // above and below get one seed per run of the old colour they share with it. A pixel changes
 // colour when its run is filled, so it is filled once and looked at a bounded number of times.
-QRect floodFill(QImage& image, QPoint seed, Colour fill) {
+QRect floodFill(QImage& image, QPoint seed, QRgb fill) {
     if (!image.rect().contains(seed))
         return {};
     const int width = image.width();
     const int height = image.height();
     const QRgb target = reinterpret_cast<const QRgb*>(image.constScanLine(seed.y()))[seed.x()];
-    const QRgb replacement = fill.toQRgb();
-    if ((target & 0xFFFFFFu) == (replacement & 0xFFFFFFu))
+    // Alike: equal in all 32 bits, or, for a transparent seed, in the alpha byte alone.
+    const QRgb mask = qAlpha(target) == 0 ? 0xFF000000u : 0xFFFFFFFFu;
+    const QRgb key = target & mask;
+    const auto same = [key, mask](QRgb pixel) { return (pixel & mask) == key; };
+    const QRgb replacement = fill;
+    if (same(replacement))
         return {};
 
     // One detach up front; rows are then plain pointer arithmetic.
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const auto line = [bits, stride](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
-    const QRgb key = target & 0xFFFFFFu;
-    const auto same = [key](QRgb pixel) { return (pixel & 0xFFFFFFu) == key; };
 
     int minX = seed.x(), maxX = seed.x(), minY = seed.y(), maxY = seed.y();
     std::vector<QPoint> seeds{seed};

@@ -1,7 +1,5 @@
 #include "tools/PixelTools.h"
 
-#include "model/Raster.h"
-
 #include <cmath>
 #include <cstdlib>
 
@@ -33,13 +31,13 @@ std::vector<QPoint> cellsBetween(QPoint from, QPoint to) {
     return cells;
 }
 
-QRect paintCells(QImage& work, const std::vector<QPoint>& cells, Colour colour) {
+QRect paintCells(QImage& work, const std::vector<QPoint>& cells, QRgb pixel) {
     QRect changed;
     const QRect image = work.rect();
     for (const QPoint& cell : cells) {
         if (!image.contains(cell))
             continue;
-        raster::set(work, cell.x(), cell.y(), colour);
+        reinterpret_cast<QRgb*>(work.scanLine(cell.y()))[cell.x()] = pixel;
         changed |= QRect(cell, QSize(1, 1));
     }
     return changed;

@@ -15,9 +15,10 @@ namespace pixeltools {
 // 8-neighbour of the one before.
 std::vector<QPoint> cellsBetween(QPoint from, QPoint to);
 
-// Paints the cells (those outside the work image are skipped) in `colour`. Returns the bounding
-// rectangle of the cells that were painted.
-QRect paintCells(QImage& work, const std::vector<QPoint>& cells, Colour colour);
+// Sets the cells (those outside the work image are skipped) to `pixel`: an opaque colour for the
+// pencil, a transparent pixel for the eraser. Returns the bounding rectangle of the cells that were
+// painted.
+QRect paintCells(QImage& work, const std::vector<QPoint>& cells, QRgb pixel);
 
 // The status line's column or row for view coordinate v: the cell a grid pixel closes counts.
 int statusCell(int v, int cellSize);

@@ -123,8 +123,8 @@ QRect bounds(const Spans& spans) {
     return rect;
 }
 
-QRect paintSpans(QImage& image, const Spans& spans, Colour colour) {
-    const QRgb rgb = colour.toQRgb();
+QRect paintSpans(QImage& image, const Spans& spans, QRgb pixel) {
+    const QRgb rgb = pixel;
     QRect changed;
     for (const Span& span : spans) {
         if (span.y < 0 || span.y >= image.height())

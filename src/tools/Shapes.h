@@ -40,9 +40,9 @@ Spans ellipseCells(QPoint centre, int width, int height, bool filled);
 // The smallest rectangle holding every cell; empty for no cells.
 QRect bounds(const Spans& spans);
 
-// Sets every cell that lies on the image to `colour`. Returns the rectangle of the cells
-// written (clipped to the image).
-QRect paintSpans(QImage& image, const Spans& spans, Colour colour);
+// Sets every cell that lies on the image to `pixel`. Returns the rectangle of the cells written
+// (clipped to the image).
+QRect paintSpans(QImage& image, const Spans& spans, QRgb pixel);
 
 // Shift held while dragging. Each takes the fixed point of the drag and the pointer, and gives
 // the point to use in place of the pointer.

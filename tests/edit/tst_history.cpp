@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(buttons(h.editor), QStringLiteral("undo off, redo on"));
         // The view and the slot follow the work image.
         QCOMPARE(raster::at(h.editor.workspace().view.raster, 5, 5), h.background);
-        QCOMPARE(raster::at(h.editor.document().slot(SlotKind::Large).image, 0, 0), h.background);
+        QCOMPARE(h.slotAt(SlotKind::Large, 0, 0), h.background);
 
         h.editor.undo(); // Undo is off: nothing happens
         QCOMPARE(h.editor.workspace().history.undoneCount, 2);

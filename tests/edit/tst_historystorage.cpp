@@ -181,7 +181,7 @@ private slots:
                 failure = t.step(false);
             } else if (roll < 98) { // a command that changes the size
                 const QSize other(8 + int(rng.bounded(40)), 8 + int(rng.bounded(40)));
-                t.work = raster::resizedBox(t.work, other, paper);
+                t.work = raster::resizedBox(t.work, other);
                 t.record(std::nullopt);
             } else { // a slot switch
                 t.deltas.clearHistory();

@@ -12,12 +12,12 @@ using effects::Command;
 namespace {
 
 QImage noise(QSize size, quint32 seed) {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_ARGB32);
     QRandomGenerator random(seed);
     for (int y = 0; y < size.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < size.width(); ++x)
-            line[x] = 0xFF000000u | (random.generate() & 0xFFFFFFu);
+            line[x] = random.generate(); // every alpha too
     }
     return image;
 }

@@ -76,7 +76,8 @@ private slots:
         const Colour atRed = h.pixel(redAt.x(), redAt.y());
         QVERIFY2(atRed.red() > 100 && atRed.green() < 200, "the red corner moved there");
         QCOMPARE(h.editor.document().slot(slot).image, h.editor.document().workImage);
-        QCOMPARE(h.viewAt(redAt.x() * 10 + 5, redAt.y() * 10 + 5), atRed);
+        QCOMPARE(h.viewAt(redAt.x() * 10 + 5, redAt.y() * 10 + 5),
+                 Colour::fromQRgb(raster::shownOver(h.argbAt(redAt.x(), redAt.y()), h.background)));
 
         h.editor.undo();
         QCOMPARE(h.editor.document().workImage, before);

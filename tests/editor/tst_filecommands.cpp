@@ -272,7 +272,7 @@ private slots:
         const QString file = path("large.png");
         QVERIFY(solid({100, 50}, red).save(file));
         f.prompts.openChoices = {FileChoice{file, 0}, FileChoice{file, 0}};
-        f.prompts.imports = {std::nullopt, ImportResult{solid({32, 32}, red), {}, {}, {}}};
+        f.prompts.imports = {std::nullopt, ImportResult{solid({32, 32}, red), {}}};
         f.editor.fileCommand(FileCommand::Import);
         QCOMPARE(f.prompts.importRequests.size(), std::size_t(1));
         QCOMPARE(f.prompts.importRequests[0].target, QSize(32, 32));

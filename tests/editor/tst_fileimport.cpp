@@ -138,8 +138,8 @@ private slots:
 
     void an256OnlyIconGoesThroughTheImportWindow() {
         EditorHarness f;
-        const ImportResult answer = selectAllResized(
-            {fixture::solid({256, 256}, blue.toQRgb()), {32, 32}, f.background, f.background});
+        const ImportResult answer =
+            selectAllResized({fixture::solid({256, 256}, blue.toQRgb()), {32, 32}, f.background});
         f.prompts.imports.push_back(answer);
         open(f, "big.ico");
         QCOMPARE(f.prompts.importRequests.size(), std::size_t(1));

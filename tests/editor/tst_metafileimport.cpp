@@ -47,14 +47,14 @@ private slots:
         EditorHarness f;
         const QString file =
             write("logo.wmf", wmffixture::rectangleAndEllipse().placeable(QRect(0, 0, 64, 32), 96));
-        f.prompts.imports = {ImportResult{raster::filled({32, 32}, wmffixture::blue), {}, {}, {}}};
+        f.prompts.imports = {ImportResult{raster::filled({32, 32}, wmffixture::blue), {}}};
         import(f, file);
         QCOMPARE(f.prompts.importRequests.size(), std::size_t(1));
         const ImportRequest& request = f.prompts.importRequests[0];
         QCOMPARE(request.picture.size(), QSize(64, 32));
         QCOMPARE(request.target, QSize(32, 32));
         QCOMPARE(raster::at(request.picture, 15, 11), wmffixture::red);
-        QCOMPARE(raster::at(request.picture, 0, 0), EditorHarness::defaultBackground);
+        QCOMPARE(qAlpha(raster::pixelAt(request.picture, 0, 0)), 0); // unpainted: transparent
         QCOMPARE(f.slotAt(SlotKind::Large, 31, 31), wmffixture::blue);
     }
 

@@ -166,7 +166,7 @@ private slots:
         // View pixel v shows image pixel v * 230 / 231 (v - 1 here).
         for (const QPoint p : {QPoint(4, 4), QPoint(8, 4), QPoint(8, 8)})
             QCOMPARE(raster::at(h.editor.document().workImage, p.x(), p.y()), red);
-        QCOMPARE(raster::at(h.editor.document().workImage, 3, 4), h.background);
+        QCOMPARE(h.pixel(3, 4), h.background);
         // The stroke painted the view exactly as the next repaint shows it.
         const QImage painted = h.editor.workspace().view.raster.copy();
         h.editor.redrawView();
@@ -177,7 +177,7 @@ private slots:
         h.editor.chooseTool(Tool::FloodFill);
         h.press(9, 9);
         QCOMPARE(raster::at(h.editor.document().workImage, 8, 8), blue);
-        QCOMPARE(raster::at(h.editor.document().workImage, 9, 9), h.background);
+        QCOMPARE(h.pixel(9, 9), h.background);
     }
 
     void floodFillRecordsEveryPress_data() {
@@ -197,7 +197,7 @@ private slots:
         int changed = 0;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
-                changed += raster::at(before, x, y) != h.pixel(x, y);
+                changed += raster::pixelAt(before, x, y) != h.argbAt(x, y);
         QTEST(changed, "changedPixels");
         QCOMPARE(h.editor.workspace().history.undoList.size(), std::size_t(2));
         QVERIFY(h.editor.workspace().history.undoEnabled);

@@ -13,7 +13,8 @@ const Colour blue = Colour::fromRgb(0, 0, 255);
 
 // Pictures as text: '.' is the transparent colour `key`, '#' black, 'r' red, 'b' blue.
 ascii::Legend legendOver(Colour key) {
-    return {{{'#', colours::black}, {'r', red}, {'b', blue}, {'.', key}}, key};
+    return ascii::Legend({{'#', colours::black}, {'r', red}, {'b', blue}, {'k', key}})
+        .withTransparent('.');
 }
 
 struct Selecting : EditorHarness {
@@ -205,8 +206,6 @@ private slots:
         QVERIFY(s.floating());
         QCOMPARE(ascii::text(s.selection.block().picCB, s.legend, QRect(0, 0, 2, 2)),
                  (QStringList{"r.", "#b"}));
-        QCOMPARE(ascii::text(s.selection.block().picCBmask, s.legend, QRect(0, 0, 2, 2)),
-                 (QStringList{"#?", "##"})); // '?' is the mask's white
         s.hover(5, 5);
         s.press(5, 5);
         s.release(5, 5);
@@ -311,7 +310,7 @@ private slots:
         else
             s.editor.selectSlot(slot);
         const QImage block = ascii::picture({"b"}, s.legend);
-        s.prompts.imports.push_back(ImportResult{{}, block, block, block});
+        s.prompts.imports.push_back(ImportResult{{}, block});
         s.paste(raster::filled(pasted, red));
 
         QCOMPARE(s.prompts.importRequests.size(), std::size_t(importWindow));
@@ -339,8 +338,7 @@ private slots:
         QVERIFY(!s.editor.document().modified);
     }
 
-    // A partly transparent pasted pixel is blended over the transparent colour; a clear one is
-    // transparent.
+    // A pasted pixel keeps its alpha, partial alpha included.
     void pasteReadsAlpha() {
         Selecting s;
         QImage pasted(3, 1, QImage::Format_ARGB32);
@@ -348,13 +346,13 @@ private slots:
         pasted.setPixel(1, 0, qRgba(0, 0, 255, 0));
         pasted.setPixel(2, 0, qRgba(0, 0, 0, 128));
         s.paste(pasted);
-        const QImage& mask = s.selection.block().picCBmask;
-        QCOMPARE(raster::at(mask, 0, 0), colours::black);
-        QCOMPARE(raster::at(mask, 1, 0), colours::white);
-        QCOMPARE(raster::at(mask, 2, 0), colours::black);
+        const QImage& block = s.selection.block().picCB;
+        QCOMPARE(raster::pixelAt(block, 0, 0), qRgba(255, 0, 0, 255));
+        QCOMPARE(qAlpha(raster::pixelAt(block, 1, 0)), 0);
+        QCOMPARE(raster::pixelAt(block, 2, 0), qRgba(0, 0, 0, 128));
+        // The view shows it over the transparent colour.
         const int blended = (240 * 127 + 127) / 255;
-        QCOMPARE(raster::at(s.selection.block().picCB, 2, 0),
-                 Colour::fromRgb(blended, blended, blended));
+        QCOMPARE(s.viewAt(25, 5), Colour::fromRgb(blended, blended, blended));
     }
 
     void escapeDropsAFloatingPasteAndEndsASelection() {

@@ -24,13 +24,13 @@ Cells changedCells(const QImage& before, const QImage& after) {
     Cells cells;
     for (int y = 0; y < after.height(); ++y)
         for (int x = 0; x < after.width(); ++x)
-            if (raster::at(before, x, y) != raster::at(after, x, y))
+            if (raster::pixelAt(before, x, y) != raster::pixelAt(after, x, y))
                 cells.insert({x, y});
     return cells;
 }
 
 // The work image's pixels in `frame` as text: '#' black, 'o' white, '.' the background.
-QStringList pixels(const EditorHarness& h, const QRect& frame) {
+QStringList imagePixels(const EditorHarness& h, const QRect& frame) {
     QStringList rows;
     for (int y = frame.top(); y <= frame.bottom(); ++y) {
         QString row;
@@ -113,7 +113,7 @@ private slots:
         EditorHarness h;
         h.editor.chooseTool(tool);
         h.stroke({from, to});
-        QTEST(pixels(h, frame), "picture");
+        QTEST(imagePixels(h, frame), "picture");
         QVERIFY(h.editor.document().modified);
         QCOMPARE(h.editor.workspace().history.undoList.size(), std::size_t(2));
         QCOMPARE(h.editor.document().slot(SlotKind::Large).image, h.editor.document().workImage);
@@ -231,7 +231,7 @@ private slots:
         h.editor.viewPressed(MouseButton::Left, Qt::ShiftModifier, from);
         h.editor.viewMoved(MouseButton::Left, Qt::ShiftModifier, to);
         h.editor.viewReleased(MouseButton::Left, Qt::ShiftModifier, to);
-        QTEST(pixels(h, QRect(0, 0, 6, 6)), "picture");
+        QTEST(imagePixels(h, QRect(0, 0, 6, 6)), "picture");
     }
 
     // A move redraws the overlay only where the old and the new preview lie.

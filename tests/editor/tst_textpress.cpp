@@ -69,7 +69,7 @@ private slots:
         QTEST(changedPixels(before, h.work()), "covered");
         for (int y = 0; y < h.work().height(); ++y)
             for (int x = 0; x < h.work().width(); ++x)
-                if (h.pixel(x, y) != raster::at(before, x, y))
+                if (h.argbAt(x, y) != raster::pixelAt(before, x, y))
                     QCOMPARE(h.pixel(x, y), ink);
         QFETCH(QRect, covered);
         const QPoint corner = covered.topLeft();

@@ -305,7 +305,7 @@ private slots:
         QFETCH(QByteArray, topMaskRow);
         // Red everywhere but the bottom-left and the top-right corner, which are transparent.
         const auto cornersClear = [](int n) {
-            QImage image = raster::filled({n, n}, Colour::fromRgb(255, 0, 0));
+            QImage image = raster::filled({n, n}, Colour::fromRgb(255, 0, 0), QImage::Format_RGB32);
             raster::set(image, 0, n - 1, background);
             raster::set(image, n - 1, 0, background);
             return image;

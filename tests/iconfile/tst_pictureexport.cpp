@@ -12,9 +12,11 @@ constexpr Colour transparent = Colour::fromRgb(0xF0, 0xF0, 0xF0);
 constexpr Colour red = Colour::fromRgb(255, 0, 0);
 
 // Red with a transparent top-left pixel.
+// The hole is a transparent pixel; the opaque pixel of the transparent colour beside it stays.
 QImage redWithAHole() {
     QImage image = raster::filled({5, 3}, red);
-    raster::set(image, 0, 0, transparent);
+    reinterpret_cast<QRgb*>(image.scanLine(0))[0] = pixels::transparent;
+    raster::set(image, 1, 0, transparent);
     return image;
 }
 
@@ -68,6 +70,7 @@ private slots:
         QCOMPARE(back.size(), QSize(5, 3));
         QTEST(qAlpha(back.pixel(0, 0)), "holeAlpha");
         QCOMPARE(back.pixel(4, 2), red.toQRgb());
+        QCOMPARE(back.pixel(1, 0), transparent.toQRgb());
         if (format == PictureFormat::Bmp)
             QCOMPARE(back.pixel(0, 0), transparent.toQRgb());
     }

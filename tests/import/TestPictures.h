@@ -14,13 +14,15 @@ inline const Colour green = Colour::fromRgb(0, 255, 0);
 inline const Colour blue = Colour::fromRgb(0, 0, 255);
 inline const Colour yellow = Colour::fromRgb(255, 255, 0);
 
-inline const ascii::Legend letters = {{{'.', background},
-                                       {'R', red},
-                                       {'G', green},
-                                       {'B', blue},
-                                       {'Y', yellow},
-                                       {'K', colours::black},
-                                       {'W', colours::white}}};
+// '.' is a transparent pixel; an opaque pixel of the background colour reads as '.' too.
+inline const ascii::Legend letters = ascii::Legend({{'.', background},
+                                                    {'R', red},
+                                                    {'G', green},
+                                                    {'B', blue},
+                                                    {'Y', yellow},
+                                                    {'K', colours::black},
+                                                    {'W', colours::white}})
+                                         .withTransparent('.');
 
 inline QImage picture(const QStringList& rows) {
     return ascii::picture(rows, letters);
@@ -30,9 +32,9 @@ inline QStringList rows(const QImage& image) {
     return ascii::text(image, letters);
 }
 
-// Red, green, blue and yellow quarters inside `rect` of a `size` picture of background.
+// Red, green, blue and yellow quarters inside `rect` of a transparent `size` picture.
 inline QImage quarters(QSize size, QRect rect) {
-    QImage image = raster::filled(size, background);
+    QImage image = raster::cleared(size);
     const int midX = rect.left() + rect.width() / 2;
     const int midY = rect.top() + rect.height() / 2;
     raster::fill(image, QRect(QPoint(rect.left(), rect.top()), QPoint(midX - 1, midY - 1)), red);

@@ -10,8 +10,7 @@ namespace {
 
 ImportSession open(const QImage& image, QSize target, ScriptedPrompts& prompts,
                    bool clipboardMode = false) {
-    auto opened =
-        ImportSession::open({image, target, background, background, clipboardMode}, prompts);
+    auto opened = ImportSession::open({image, target, background, clipboardMode}, prompts);
     if (auto* error = std::get_if<AppError>(&opened))
         qFatal("the session did not open: %s", qPrintable(error->message()));
     return std::move(std::get<ImportSession>(opened));
@@ -150,30 +149,26 @@ private slots:
         QVERIFY(session.importSelection());
     }
 
-    void pastesBlockWithMaskAndSprite_data() {
+    // The block is the chosen preview with its alpha: '.' is transparent.
+    void pastesBlockWithItsAlpha_data() {
         QTest::addColumn<QStringList>("source");
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("to");
         QTest::addColumn<ImportMode>("mode");
         QTest::addColumn<QStringList>("block");
-        QTest::addColumn<QStringList>("mask");
-        QTest::addColumn<QStringList>("sprite");
         const QPoint all;
         QTest::newRow("Select all, Resize: cut to the content")
-            << sample << all << all << ImportMode::Resize << QStringList{"...", "RRG", "BBY"}
-            << QStringList{"WWW", "KKK", "KKK"} << QStringList{"KKK", "RRG", "BBY"};
+            << sample << all << all << ImportMode::Resize << QStringList{"...", "RRG", "BBY"};
         QTest::newRow("drag, Resize: the area fills the slot before the cut")
-            << sample << QPoint(0, 0) << QPoint(8, 2) << ImportMode::Resize << QStringList(4, "RRG")
-            << QStringList(4, "KKK") << QStringList(4, "RRG");
+            << sample << QPoint(0, 0) << QPoint(8, 2) << ImportMode::Resize
+            << QStringList(4, "RRG");
         QTest::newRow("Stretch keeps the slot size") << sample << all << all << ImportMode::Stretch
-                                                     << QStringList{"RRG.", "RRG.", "BBY.", "BBY."}
-                                                     << QStringList{"KKKW", "KKKW", "KKKW", "KKKW"}
-                                                     << QStringList{"RRGK", "RRGK", "BBYK", "BBYK"};
-        QTest::newRow("only background: the whole preview, all transparent")
+                                                     << QStringList{"RRG.", "RRG.", "BBY.", "BBY."};
+        QTest::newRow("only transparent pixels: the whole preview")
             << QStringList(4, "........") << all << all << ImportMode::Resize
-            << QStringList(4, "....") << QStringList(4, "WWWW") << QStringList(4, "KKKK");
+            << QStringList(4, "....");
     }
-    void pastesBlockWithMaskAndSprite() {
+    void pastesBlockWithItsAlpha() {
         QFETCH(QStringList, source);
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
@@ -185,9 +180,8 @@ private slots:
         QVERIFY(session.importSelection());
         const ImportResult& result = *session.result();
         QVERIFY(result.work.isNull());
+        QCOMPARE(result.picCB.format(), QImage::Format_ARGB32);
         QTEST(rows(result.picCB), "block");
-        QTEST(rows(result.picCBmask), "mask");
-        QTEST(rows(result.picCBsprite), "sprite");
     }
 
     void closeBoxImportsNothing() {
@@ -212,8 +206,7 @@ private slots:
         ScriptedPrompts prompts;
         if (!image.isNull())
             QTest::ignoreMessage(QtWarningMsg, "QImage: out of memory, returning null image");
-        auto opened =
-            ImportSession::open({image, {32, 32}, background, background, false}, prompts);
+        auto opened = ImportSession::open({image, {32, 32}, background, false}, prompts);
         const AppError* error = std::get_if<AppError>(&opened);
         QVERIFY(error);
         QTEST(error->number, "number");

@@ -41,7 +41,7 @@ std::optional<ImportResult> runWith(const QImage& image, QSize target, ScriptedP
         if (window && window->isVisible())
             window->close();
     });
-    return runImportWindow({image, target, background, background, false}, prompts, parent);
+    return runImportWindow({image, target, background, false}, prompts, parent);
 }
 
 template <typename T> T* child(QWidget& window, const char* name) {
@@ -152,8 +152,8 @@ private slots:
     void pictureTooLargeIsReported() {
         ScriptedPrompts prompts;
         const std::optional<ImportResult> result = runImportWindow(
-            {QImage(100'000'000, 1, QImage::Format_Mono), {32, 32}, background, background, false},
-            prompts, nullptr);
+            {QImage(100'000'000, 1, QImage::Format_Mono), {32, 32}, background, false}, prompts,
+            nullptr);
         QVERIFY(!result);
         QCOMPARE(prompts.texts(), QStringList{"Error # 7 - Out of memory"});
         QCOMPARE(prompts.messages.front().icon, MessageIcon::Critical);

@@ -17,16 +17,6 @@ IconDocument documentWith(SlotKind kind, const QImage& image) {
     return doc;
 }
 
-// Every pixel of `image` that is `colour`, as "x,y" pairs.
-QStringList pixelsOf(const QImage& image, Colour colour) {
-    QStringList found;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (raster::at(image, x, y) == colour)
-                found << QStringLiteral("%1,%2").arg(x).arg(y);
-    return found;
-}
-
 } // namespace
 
 class ResampleTest : public QObject {
@@ -59,27 +49,62 @@ private slots:
         QVERIFY(!build(doc).has_value());
         const QImage& built = doc.slot(target).image;
         QCOMPARE(built.size(), doc.slotSize(target));
-        QCOMPARE(built.format(), QImage::Format_RGB32);
+        QCOMPARE(built.format(), QImage::Format_ARGB32);
         QCOMPARE(built, raster::filled(doc.slotSize(target), colour));
         QCOMPARE(doc.slot(source).image, before);
     }
 
-    // The box filter blends the transparent colour like any other: only a target pixel made of
-    // nothing but transparent pixels keeps it.
-    void transparentColourSurvivesOnlyWhereNothingElseIs() {
-        // 2 x 2 source blocks from the top left: transparent, red, then one of each.
-        QImage large = raster::filled({32, 32}, red);
-        raster::fill(large, QRect(0, 0, 2, 2), background);
-        raster::set(large, 4, 0, background);
-        IconDocument doc = documentWith(SlotKind::Large, large);
+    // The builds scale premultiplied pixels: a transparent pixel gives nothing of its colour
+    // bytes (white here) to its neighbours, a target pixel made only of transparent pixels stays
+    // transparent, and one partly made of them keeps its neighbours' colour with less alpha.
+    void transparentBorderStaysTransparent_data() {
+        QTest::addColumn<Build>("build");
+        QTest::addColumn<SlotKind>("source");
+        QTest::addColumn<SlotKind>("target");
+        QTest::newRow("32 to 16") << Build(&from32to16) << SlotKind::Large << SlotKind::Small;
+        QTest::newRow("16 to 32") << Build(&from16to32) << SlotKind::Small << SlotKind::Large;
+    }
+    void transparentBorderStaysTransparent() {
+        QFETCH(Build, build);
+        QFETCH(SlotKind, source);
+        QFETCH(SlotKind, target);
+        const QSize size = IconDocument().slotSize(source);
+        const int border = size.width() / 16; // one pixel of the 16 x 16 image
+        QImage image = raster::filled(size, red);
+        const QRgb clearWhite = qRgba(255, 255, 255, 0);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                if (x < border || y < border || x >= size.width() - border ||
+                    y >= size.height() - border)
+                    reinterpret_cast<QRgb*>(image.scanLine(y))[x] = clearWhite;
+        IconDocument doc = documentWith(source, image);
 
+        QVERIFY(!build(doc).has_value());
+        const QImage& built = doc.slot(target).image;
+        QCOMPARE(built.format(), QImage::Format_ARGB32);
+        const int builtBorder = built.width() / 16;
+        for (int y = 0; y < built.height(); ++y) {
+            for (int x = 0; x < built.width(); ++x) {
+                const QRgb pixel = raster::pixelAt(built, x, y);
+                const bool edge = x < builtBorder || y < builtBorder ||
+                                  x >= built.width() - builtBorder ||
+                                  y >= built.height() - builtBorder;
+                if (edge)
+                    QCOMPARE(qAlpha(pixel), 0);
+                else
+                    QCOMPARE(pixel, red.toQRgb());
+            }
+        }
+    }
+
+    void partlyTransparentTargetKeepsTheColour() {
+        QImage large = raster::filled({32, 32}, red);
+        reinterpret_cast<QRgb*>(large.scanLine(2))[4] = qRgba(255, 255, 255, 0);
+        IconDocument doc = documentWith(SlotKind::Large, large);
         QVERIFY(!from32to16(doc).has_value());
-        const QImage& small = doc.slot(SlotKind::Small).image;
-        QCOMPARE(pixelsOf(small, background), QStringList{"0,0"});
-        QCOMPARE(raster::at(small, 1, 0), red);
-        const Colour mixed = raster::at(small, 2, 0);
-        QVERIFY(mixed != red && mixed != background);
-        QVERIFY(mixed.red() > background.red() && mixed.green() < background.green());
+        const QRgb pixel = raster::pixelAt(doc.slot(SlotKind::Small).image, 2, 1);
+        QCOMPARE(Colour::fromQRgb(pixel), red);
+        QVERIFY2(qAbs(qAlpha(pixel) - 191) <= 1, qPrintable(QString::number(qAlpha(pixel))));
     }
 
     // Doubling the size puts each source pixel into a 2 x 2 block: the target is written whole,

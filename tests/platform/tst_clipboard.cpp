@@ -6,10 +6,6 @@
 #include <QGuiApplication>
 #include <QTest>
 
-namespace {
-const Colour key = Colour::fromRgb(240, 240, 240);
-} // namespace
-
 // The system clipboard as the offscreen platform provides it, within this process.
 class ClipboardTest : public QObject {
     Q_OBJECT
@@ -20,18 +16,19 @@ private slots:
         QVERIFY(!clipboard.hasImage());
     }
 
-    void copiedBlockComesBackWithItsTransparentPixels() {
-        QImage pixels = raster::filled({3, 2}, key);
+    void copiedBlockComesBackWithItsAlpha() {
+        QImage pixels = raster::cleared({3, 2});
         raster::set(pixels, 0, 0, Colour::fromRgb(255, 0, 0));
         raster::set(pixels, 2, 1, Colour::fromRgb(0, 0, 255));
+        reinterpret_cast<QRgb*>(pixels.scanLine(1))[0] = qRgba(0, 102, 255, 153);
 
         QtClipboard clipboard;
-        clipboard.setImage(block::toClipboard(pixels, key));
+        clipboard.setImage(block::toClipboard(pixels));
         QVERIFY(clipboard.hasImage());
         const QImage read = clipboard.image();
         QCOMPARE(qAlpha(read.pixel(1, 0)), 0);
         QCOMPARE(qAlpha(read.pixel(0, 0)), 255);
-        QCOMPARE(block::fromClipboard(read, key), pixels);
+        QCOMPARE(block::fromClipboard(read), pixels);
     }
 };
 

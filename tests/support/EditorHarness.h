@@ -79,14 +79,21 @@ struct EditorHarness : ScriptedServices {
     }
 
     const QImage& work() const { return editor.document().workImage; }
-    Colour pixel(int x, int y) const { return raster::at(work(), x, y); }
+    // A pixel's colour as the picker takes it: the transparent colour for a transparent pixel.
+    Colour pixel(int x, int y) const {
+        return pixels::picked(raster::pixelAt(work(), x, y), editor.document().transparentColor);
+    }
+    QRgb argbAt(int x, int y) const { return raster::pixelAt(work(), x, y); }
     Colour viewAt(int x, int y) const { return raster::at(editor.workspace().view.raster, x, y); }
     Colour slotAt(SlotKind kind, int x, int y) const {
-        return raster::at(editor.document().slot(kind).image, x, y);
+        return pixels::picked(raster::pixelAt(editor.document().slot(kind).image, x, y),
+                              editor.document().transparentColor);
     }
 
-    // The work image's top-left corner as text: '.' for the background, '#' for `ink`, '?' else.
+    // The work image's top-left corner as text: '.' for a transparent pixel, '#' for `ink`, '?'
+    // else.
     QStringList corner(int width, int height, Colour ink) const {
-        return ascii::text(work(), {{{'.', background}, {'#', ink}}}, QRect(0, 0, width, height));
+        return ascii::text(work(), ascii::Legend({{'#', ink}}).withTransparent('.'),
+                           QRect(0, 0, width, height));
     }
 };

@@ -6,13 +6,15 @@
 #include <QTest>
 
 namespace {
-// Pictures as text: '.' is the key colour (transparent), the other characters are colours.
-const Colour key = Colour::fromRgb(240, 240, 240);
+// Pictures as text: '.' is a transparent pixel, the other characters are opaque colours.
+const Colour key = Colour::fromRgb(240, 240, 240); // the transparent colour
 const Colour red = Colour::fromRgb(255, 0, 0);
 const Colour blue = Colour::fromRgb(0, 0, 255);
 
-const ascii::Legend legend = {
-    {{'#', colours::black}, {'r', red}, {'b', blue}, {'w', colours::white}, {'.', key}}, key};
+const ascii::Legend legend =
+    ascii::Legend(
+        {{'#', colours::black}, {'r', red}, {'b', blue}, {'w', colours::white}, {'k', key}})
+        .withTransparent('.');
 
 // A rubber band as the handlers drive it: a press, then the moves; the outline after each.
 struct Band {
@@ -117,12 +119,11 @@ private slots:
             QCOMPARE(mapping.cellOf(mapping.cellOrigin({c, c})), QPoint(c, c));
     }
 
-    void captureSplitsByTheKeyColour() {
+    void captureKeepsTheAlpha() {
         const QImage work = ascii::picture({"......", ".#r...", ".b.w..", "......"}, legend);
-        const block::Block b = block::capture(work, QRect(1, 1, 3, 2), key);
+        const block::Block b = block::capture(work, QRect(1, 1, 3, 2));
+        QCOMPARE(b.picCB.format(), QImage::Format_ARGB32);
         QCOMPARE(ascii::text(b.picCB, legend), (QStringList{"#r.", "b.w"}));
-        QCOMPARE(ascii::text(b.picCBmask, legend), (QStringList{"##w", "#w#"}));
-        QCOMPARE(ascii::text(b.picCBsprite, legend), (QStringList{"#r#", "b#w"}));
     }
 
     // A block with transparent pixels leaves the destination showing through them.
@@ -149,17 +150,17 @@ private slots:
         QFETCH(QRect, changed);
 
         QImage work = ascii::picture({"####", "####", "####", "####"}, legend);
-        const block::Block b = block::fromPixels(ascii::picture(blockPixels, legend), key);
+        const block::Block b = block::fromPixels(ascii::picture(blockPixels, legend));
         QCOMPARE(block::stamp(work, target, b), changed);
         QCOMPARE(ascii::text(work, legend), after);
     }
 
-    // A move: the source cleared to the key, then the captured block stamped elsewhere.
+    // A move: the source made transparent, then the captured block stamped elsewhere.
     void moveClearsTheSourceAndShowsTheDestinationThrough() {
         QImage work = ascii::picture({"r.....", "bb.###", "...###"}, legend);
         const QRect source(0, 0, 2, 2);
-        const block::Block b = block::capture(work, source, key);
-        QCOMPARE(block::clearCells(work, source, key), source);
+        const block::Block b = block::capture(work, source);
+        QCOMPARE(block::clearCells(work, source), source);
         block::stamp(work, QRect(QPoint(3, 1), b.size()), b);
         QCOMPARE(ascii::text(work, legend), (QStringList{"......", "...r##", "...bb#"}));
     }
@@ -195,59 +196,43 @@ private slots:
     void moveInViewRepaintsOnlyBothPlaces() {
         const QImage background = ascii::picture({"######", "######", "######"}, legend);
         QImage view = ascii::picture({"######", "#rr###", "######"}, legend);
-        const block::Block b = block::fromPixels(ascii::picture({"r.", "b."}, legend), key);
+        const block::Block b = block::fromPixels(ascii::picture({"r.", "b."}, legend));
         const QRect changed =
             block::moveInView(view, background, QRect(1, 1, 2, 1), QRect(3, 1, 2, 2), b);
         QCOMPARE(ascii::text(view, legend), (QStringList{"######", "###r##", "###b##"}));
         QCOMPARE(changed, QRect(1, 1, 4, 2));
     }
 
-    // The mask is white exactly where the pasted pixel is transparent: the key colour or alpha 0.
-    void pastedMaskIsWhiteAtKeyAndClearPixels() {
-        QImage pasted(4, 1, QImage::Format_ARGB32);
-        auto* line = reinterpret_cast<QRgb*>(pasted.scanLine(0));
-        line[0] = qRgba(255, 0, 0, 255);     // opaque red
-        line[1] = key.toQRgb();              // the key colour, opaque
-        line[2] = qRgba(0, 0, 255, 0);       // clear blue
-        line[3] = qRgba(240, 240, 241, 255); // one off the key: opaque
-        const block::Block b = block::fromPixels(block::fromClipboard(pasted, key), key);
-        QCOMPARE(ascii::text(b.picCBmask, legend), QStringList{"#ww#"});
-        QCOMPARE(raster::at(b.picCB, 2, 0), key);
-    }
-
-    void pasteBlendsPartialAlphaOverTheKey_data() {
+    // A pasted pixel keeps its colour and alpha exactly, from a straight or a premultiplied
+    // picture; no colour is special, the transparent colour included.
+    void pasteKeepsEveryPixel_data() {
         QTest::addColumn<QRgb>("pasted");
-        QTest::addColumn<QRgb>("expected");
-        const QRgb k = key.toQRgb();
-        QTest::newRow("opaque") << qRgba(10, 20, 30, 255) << qRgb(10, 20, 30);
-        QTest::newRow("clear") << qRgba(10, 20, 30, 0) << k;
-        // (c * a + key * (255 - a) + 127) / 255 per channel.
-        QTest::newRow("half") << qRgba(0, 100, 255, 128)
-                              << qRgb((0 * 128 + 240 * 127 + 127) / 255,
-                                      (100 * 128 + 240 * 127 + 127) / 255,
-                                      (255 * 128 + 240 * 127 + 127) / 255);
-        QTest::newRow("almost clear")
-            << qRgba(0, 0, 0, 1)
-            << qRgb((240 * 254 + 127) / 255, (240 * 254 + 127) / 255, (240 * 254 + 127) / 255);
+        QTest::newRow("opaque") << qRgba(10, 20, 30, 255);
+        QTest::newRow("the transparent colour, opaque") << key.toQRgb();
+        QTest::newRow("clear") << qRgba(0, 0, 0, 0);
+        QTest::newRow("half") << qRgba(0, 102, 255, 153);
+        QTest::newRow("almost clear") << qRgba(255, 0, 0, 1);
     }
-    void pasteBlendsPartialAlphaOverTheKey() {
+    void pasteKeepsEveryPixel() {
         QFETCH(QRgb, pasted);
-        QFETCH(QRgb, expected);
         QImage image(1, 1, QImage::Format_ARGB32);
         image.setPixel(0, 0, pasted);
-        const QImage block = block::fromClipboard(image, key);
-        QCOMPARE(block.format(), QImage::Format_RGB32);
-        QCOMPARE(block.pixel(0, 0), expected);
+        const QImage block = block::fromClipboard(image);
+        QCOMPARE(block.format(), QImage::Format_ARGB32);
+        QCOMPARE(block.pixel(0, 0), pasted);
+        const QImage premultiplied =
+            block::fromClipboard(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(premultiplied.format(), QImage::Format_ARGB32);
+        QCOMPARE(qAlpha(premultiplied.pixel(0, 0)), qAlpha(pasted));
     }
 
     void copyThenPasteGivesTheSameBlock() {
         const QImage pixels = ascii::picture({"r.#", "..b", "w.."}, legend);
-        const QImage copied = block::toClipboard(pixels, key);
+        const QImage copied = block::toClipboard(pixels);
         QCOMPARE(copied.format(), QImage::Format_ARGB32);
         QCOMPARE(qAlpha(copied.pixel(1, 0)), 0);
         QCOMPARE(qAlpha(copied.pixel(0, 0)), 255);
-        QCOMPARE(ascii::text(block::fromClipboard(copied, key), legend),
-                 ascii::text(pixels, legend));
+        QCOMPARE(ascii::text(block::fromClipboard(copied), legend), ascii::text(pixels, legend));
         // Through PNG, as another program would see and return it.
         QImage decoded;
         QByteArray png;
@@ -257,8 +242,7 @@ private slots:
             QVERIFY(copied.save(&buffer, "PNG"));
         }
         QVERIFY(decoded.loadFromData(png, "PNG"));
-        QCOMPARE(ascii::text(block::fromClipboard(decoded, key), legend),
-                 ascii::text(pixels, legend));
+        QCOMPARE(ascii::text(block::fromClipboard(decoded), legend), ascii::text(pixels, legend));
     }
 };
 

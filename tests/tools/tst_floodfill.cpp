@@ -47,9 +47,24 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(QPoint, seed);
         QImage image = ascii::picture(before, legend);
-        const QRect changed = floodFill(image, seed, red);
+        const QRect changed = floodFill(image, seed, red.toQRgb());
         QTEST(ascii::text(image, legend), "after");
         QTEST(changed, "changed");
+    }
+
+    // Every transparent pixel is alike, whatever its colour bytes; a partly transparent one is
+    // not like the same colour opaque.
+    void comparesAlpha() {
+        QImage image(4, 1, QImage::Format_ARGB32);
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(0));
+        line[0] = qRgba(255, 255, 255, 0);
+        line[1] = qRgba(0, 0, 0, 0);
+        line[2] = qRgba(255, 0, 0, 128);
+        line[3] = qRgba(255, 0, 0, 255);
+        QCOMPARE(floodFill(image, {1, 0}, black.toQRgb()), QRect(0, 0, 2, 1));
+        QCOMPARE(floodFill(image, {2, 0}, black.toQRgb()), QRect(2, 0, 1, 1));
+        QCOMPARE(line[3], qRgba(255, 0, 0, 255));
+        QCOMPARE(floodFill(image, {0, 0}, 0u), QRect(0, 0, 3, 1)); // the eraser's fill
     }
 
     void fillsTheLargestImageWithoutRecursion() {
@@ -57,7 +72,7 @@ private slots:
         QImage image = raster::filled({230, 230}, white);
         for (int x = 1; x < 230; x += 2)
             raster::fill(image, QRect(x, 1, 1, 229), black);
-        const QRect changed = floodFill(image, {228, 229}, red);
+        const QRect changed = floodFill(image, {228, 229}, red.toQRgb());
         QCOMPARE(changed, QRect(0, 0, 230, 230));
         QCOMPARE(raster::at(image, 0, 229), red);
         QCOMPARE(raster::at(image, 1, 229), black);

@@ -204,7 +204,7 @@ private slots:
         const Colour ink = Colour::fromRgb(200, 10, 10);
         QImage image = raster::filled({5, 4}, paper);
         const QRect changed =
-            shapes::paintSpans(image, shapes::boxCells({-2, 1}, {2, 6}, false), ink);
+            shapes::paintSpans(image, shapes::boxCells({-2, 1}, {2, 6}, false), ink.toQRgb());
         QCOMPARE(changed, QRect(QPoint(0, 1), QPoint(2, 3)));
         QStringList rows;
         for (int y = 0; y < image.height(); ++y) {
@@ -214,7 +214,8 @@ private slots:
             rows << row;
         }
         QCOMPARE(rows, (QStringList{".....", "###..", "..#..", "..#.."}));
-        QCOMPARE(shapes::paintSpans(image, shapes::lineCells({6, 0}, {9, 3}), ink), QRect());
+        QCOMPARE(shapes::paintSpans(image, shapes::lineCells({6, 0}, {9, 3}), ink.toQRgb()),
+                 QRect());
     }
 
     void snapTo45Degrees_data() {

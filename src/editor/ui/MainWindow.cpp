@@ -81,6 +81,7 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
     picReal = new RasterWidget(client_);
     picReal->setObjectName(QStringLiteral("picReal"));
     picReal->setRaster(&editor_.document().workImage);
+    picReal->setBackdrop(&editor_.document().transparentColor);
     picReal->move(layout::workImage.topLeft());
     area->workImage = picReal;
 
@@ -130,6 +131,7 @@ void MainWindow::buildIconsFrame() {
         auto* widget = new RasterWidget(fra_icons);
         widget->setObjectName(QString::fromLatin1(name));
         widget->setRaster(&editor_.document().slot(kind).image);
+        widget->setBackdrop(&editor_.document().transparentColor);
         widget->move(at);
         return widget;
     };

@@ -37,7 +37,10 @@ void RasterWidget::refresh(const QRect& rect) {
 void RasterWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect dirty = event->rect();
-    painter.fillRect(dirty, palette().window());
+    if (backdrop_)
+        painter.fillRect(dirty, backdrop_->toQColor());
+    else
+        painter.fillRect(dirty, palette().window());
     if (raster_)
         painter.drawImage(dirty, *raster_, dirty);
     if (overlay_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Colour.h"
 #include "model/MouseButton.h"
 
 #include <QImage>
@@ -19,6 +20,9 @@ public:
     void setRaster(const QImage* raster);
     // Repaints the given raster rectangle, or all of it; resizes to the raster when it changed.
     void refresh(const QRect& rect = {});
+    // The colour shown behind the raster's transparent and partly transparent pixels, which must
+    // outlive the widget; the window colour while none is set.
+    void setBackdrop(const Colour* backdrop) { backdrop_ = backdrop; }
     // Drawn after the raster on every repaint; it never changes the raster's pixels.
     void setOverlay(std::function<void(QPainter&)> overlay) { overlay_ = std::move(overlay); }
 
@@ -37,5 +41,6 @@ protected:
 
 private:
     const QImage* raster_ = nullptr;
+    const Colour* backdrop_ = nullptr;
     std::function<void(QPainter&)> overlay_;
 };

@@ -29,6 +29,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
+        // The picture's transparent pixels show the window background, as in the previews.
+        painter.fillRect(event->rect(), session_.windowBackground().toQColor());
         painter.drawImage(event->rect(), session_.picture(), event->rect());
     }
     void mousePressEvent(QMouseEvent* event) override {

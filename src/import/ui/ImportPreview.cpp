@@ -15,17 +15,22 @@ namespace {
 // A preview at actual size, W x H.
 class PreviewBox : public QWidget {
 public:
-    PreviewBox(const QImage& image, const QString& name, QWidget* parent)
-        : QWidget(parent), image_(image) {
+    PreviewBox(const QImage& image, Colour backdrop, const QString& name, QWidget* parent)
+        : QWidget(parent), image_(image), backdrop_(backdrop.toQColor()) {
         setObjectName(name);
         setFixedSize(image.size());
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, image_); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), backdrop_);
+        painter.drawImage(0, 0, image_);
+    }
 
 private:
     const QImage& image_; // the session's preview, redrawn in place
+    QColor backdrop_;     // shown behind the preview's transparent pixels
 };
 
 } // namespace
@@ -41,8 +46,10 @@ ImportPreview::ImportPreview(ImportSession& session, QWidget* parent)
     OptFill_ = new QRadioButton(QStringLiteral("Stretch"), modes);
     OptFill_->setObjectName(QStringLiteral("OptFill"));
     OptFill_->setChecked(session.mode() == ImportMode::Stretch);
-    picRatio_ = new PreviewBox(session.picRatio(), QStringLiteral("picRatio"), modes);
-    picFill_ = new PreviewBox(session.picFill(), QStringLiteral("picFill"), modes);
+    picRatio_ = new PreviewBox(session.picRatio(), session.windowBackground(),
+                               QStringLiteral("picRatio"), modes);
+    picFill_ = new PreviewBox(session.picFill(), session.windowBackground(),
+                              QStringLiteral("picFill"), modes);
 
     auto* modeRow = new QHBoxLayout(modes);
     modeRow->addWidget(OptRatio_);
