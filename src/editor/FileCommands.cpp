@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace {
 const QString iconFilter = QStringLiteral("Icons (*.ico;*.cur)|*.ico;*.cur");
@@ -25,6 +26,23 @@ const QString imageFilter = QStringLiteral("Images (*.bmp;*.jpg;*gif;*wmf)|*.bmp
 const QString pngFilter = QStringLiteral("PNG (*.png)|*.png");
 const QString allFilesFilter = QStringLiteral("All files (*)|*");
 const QString saveFilter = QStringLiteral("Icons (*.ico)|*.ico");
+
+// A slot raster without an alpha channel marks its transparent pixels by the transparent colour;
+// the images of a file carry alpha. These two meet the slot raster where it is.
+QImage asSlotRaster(const QImage& fileImage, const QImage& slotRaster, Colour transparent) {
+    if (slotRaster.hasAlphaChannel())
+        return fileImage.convertToFormat(QImage::Format_ARGB32);
+    return raster::composedOver(fileImage, transparent);
+}
+QImage asFileImage(const QImage& slotRaster, Colour transparent) {
+    if (slotRaster.hasAlphaChannel())
+        return slotRaster;
+    return raster::keyedToAlpha(slotRaster, transparent);
+}
+
+QString sizeText(QSize size) {
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
 } // namespace
 
 void FileCommands::toolbarButtonClick(const QString& key) {
@@ -62,6 +80,8 @@ void FileCommands::toolbarMenuClick(const QString& key) {
         clipboard_.copyCommand();
     else if (key == QLatin1String("mnu_clip"))
         paste();
+    else if (key == QLatin1String("mnu_dropkept"))
+        dropKeptImages();
 }
 
 void FileCommands::paste() {
@@ -120,6 +140,7 @@ void FileCommands::newIcon() {
         slot.image.fill(workspace_.doc.transparentColor.toQRgb());
         slot.hasPicture = false;
     }
+    forgetFileImages();
     workspace_.doc.workImage.fill(workspace_.doc.transparentColor.toQRgb());
     workspace_.view.removePicture();
     workspace_.view.clearDrawing();
@@ -215,7 +236,7 @@ void FileCommands::showError(const AppError& error) {
 bool FileCommands::openIconFile(const QString& path) {
     // Everything is read and checked before the document changes: a file that cannot be used
     // leaves the icon as it was.
-    const auto read = readIconFile(path, workspace_.doc.transparentColor);
+    const auto read = readIconFile(path);
     if (const AppError* error = std::get_if<AppError>(&read)) {
         showError(*error);
         return false;
@@ -226,27 +247,22 @@ bool FileCommands::openIconFile(const QString& path) {
 
     loadWarning_ = unreadImagesWarning(contents);
     workspace_.doc.imageCountLabel = QStringLiteral("# Images: %1").arg(contents.declaredCount);
-    if (contents.declaredCount > 3)
-        services_.messages.message(
-            {QStringLiteral("This file contains %1 icons: only 3 images (16x16, "
-                            "32x32, any x any) will be loaded!")
-                 .arg(contents.declaredCount),
-             applicationTitle, MessageIcon::Warning, MessageButtons::Ok});
+    forgetFileImages();
+    workspace_.doc.kept = contents.images.kept;
     if (!contents.largePicture.isNull())
         return true;
 
-    const auto place = [this](SlotKind kind, const QImage& image) {
+    const Colour transparent = workspace_.doc.transparentColor;
+    for (SlotKind kind : {SlotKind::Small, SlotKind::Large, SlotKind::Custom}) {
+        const ImageSlot& fromFile = contents.images.slot(kind);
         ImageSlot& slot = workspace_.doc.slot(kind);
-        slot.image = image.isNull() ? raster::filled(workspace_.doc.slotSize(kind),
-                                                     workspace_.doc.transparentColor)
-                                    : raster::asRgb32(image);
-        slot.hasPicture = !image.isNull();
-    };
-    workspace_.doc.customWidth = contents.customSize.width();
-    workspace_.doc.customHeight = contents.customSize.height();
-    place(SlotKind::Small, contents.small);
-    place(SlotKind::Large, contents.large);
-    place(SlotKind::Custom, contents.custom);
+        slot.image = asSlotRaster(fromFile.image, slot.image, transparent);
+        slot.hasPicture = fromFile.hasPicture;
+        if (fromFile.hasPicture)
+            openedImages_[std::size_t(kind)] = slot.image;
+    }
+    workspace_.doc.customWidth = contents.customSize().width();
+    workspace_.doc.customHeight = contents.customSize().height();
     // One switch into the mode's slot loads the work image, fits the view and repaints.
     workspace_.doc.iconMode = contents.iconMode;
     workspace_.reselectSlot(workspace_.enabledSelectors().selected);
@@ -303,6 +319,8 @@ bool FileCommands::saveAs() {
 }
 
 bool FileCommands::saveTo(const QString& path) {
+    if (!confirmLeftOut() || !askAboutOlderImages())
+        return false;
     if (!Create24BitIcon(32, path))
         return false;
     workspace_.doc.filePath = path;
@@ -326,13 +344,84 @@ std::optional<QString> FileCommands::askSavePath() {
     return choice->path;
 }
 
+IconImages FileCommands::imagesToSave() const {
+    IconImages images = workspace_.doc;
+    for (ImageSlot& slot : images.imageSlots)
+        slot.image = asFileImage(slot.image, workspace_.doc.transparentColor);
+    return images;
+}
+
 bool FileCommands::Create24BitIcon(int mytype, const QString& path) {
-    const std::optional<AppError> error = icowriter::writeIconFile(
-        path, icowriter::IconImages::fromDocument(workspace_.doc, workspace_.selectors.selected),
-        workspace_.doc.iconMode, workspace_.doc.transparentColor, mytype);
+    const std::optional<AppError> error =
+        icowriter::writeIconFile(path, imagesToSave(), workspace_.doc.iconMode, mytype);
     if (error) {
         services_.messages.inform(icowriter::writeFailureMessage(*error));
         return false;
     }
     return true;
+}
+
+void FileCommands::forgetFileImages() {
+    openedImages_ = {};
+    olderImagesAsked_ = false;
+    leftOutConfirmed_.reset();
+    workspace_.doc.kept.clear();
+}
+
+bool FileCommands::confirmLeftOut() {
+    const std::vector<QSize> sizes =
+        icowriter::imagesLeftOut(workspace_.doc, workspace_.doc.iconMode);
+    if (sizes.empty() || leftOutConfirmed_ == workspace_.doc.iconMode)
+        return true;
+    const Message message{
+        QStringLiteral("In the Design Mode \"%1\" the file will no longer hold "
+                       "these images: %2.")
+            .arg(iconmode::names[iconmode::listIndex(workspace_.doc.iconMode)], sizesText(sizes)),
+        applicationTitle, MessageIcon::Warning, MessageButtons::SaveAnywayCancel};
+    if (services_.messages.message(message) != Answer::Ok)
+        return false;
+    leftOutConfirmed_ = workspace_.doc.iconMode;
+    return true;
+}
+
+bool FileCommands::askAboutOlderImages() {
+    IconDocument& doc = workspace_.doc;
+    if (olderImagesAsked_ || doc.kept.empty() || !icowriter::savesKept(doc.iconMode))
+        return true;
+    // The sizes of the saved slots that were edited since the file was opened and of which the
+    // file holds another image.
+    QStringList sizes;
+    for (SlotKind kind : icowriter::savedSlots(doc, doc.iconMode)) {
+        const QImage& image = doc.slot(kind).image;
+        if (image == openedImages_[std::size_t(kind)])
+            continue;
+        for (const KeptEntry& kept : doc.kept)
+            if (QSize(kept.width, kept.height) == image.size())
+                sizes << sizeText(image.size());
+    }
+    sizes.removeDuplicates();
+    if (sizes.isEmpty())
+        return true;
+    olderImagesAsked_ = true;
+    const Answer answer = services_.messages.message(
+        {QStringLiteral("This file still holds an older image of the size you edited (%1). "
+                        "Drop the older image?")
+             .arg(sizes.join(QStringLiteral(", "))),
+         applicationTitle, MessageIcon::Question, MessageButtons::YesNoCancel});
+    if (answer == Answer::Cancel)
+        return false;
+    if (answer == Answer::Yes) {
+        std::erase_if(doc.kept,
+                      [&](const KeptEntry& kept) { return sizes.contains(kept.sizeText()); });
+        log_.add(Change::Labels);
+    }
+    return true;
+}
+
+void FileCommands::dropKeptImages() {
+    if (importWaiting_ || workspace_.doc.kept.empty())
+        return;
+    workspace_.doc.kept.clear();
+    workspace_.doc.modified = true;
+    log_.add(ChangeFlags(Change::Labels) | Change::Slots);
 }

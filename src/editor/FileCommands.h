@@ -3,8 +3,12 @@
 #include "editor/Changes.h"
 #include "editor/Services.h"
 
+#include "model/IconDocument.h"
+
 #include <QImage>
 #include <QString>
+#include <QStringList>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -42,6 +46,8 @@ public:
     // Writes the slots chosen by iconMode to `path`, the Custom image at `mytype` bits per pixel;
     // a failure is shown ("WriteDataToFile ...") and reported by returning false.
     bool Create24BitIcon(int mytype, const QString& path);
+    // "Drop the other images": the images of the file that no slot edits are left out of it.
+    void dropKeptImages();
     // The prompt before New and Open: true when the caller may go on.
     bool savePrompt();
     // The close request and "EXIT": true when the window may close.
@@ -49,6 +55,15 @@ public:
 
 private:
     std::optional<QString> askSavePath();
+    // The document's images as the writer takes them.
+    IconImages imagesToSave() const;
+    // Before the first save in a mode that leaves images out: which ones, Save anyway or Cancel.
+    bool confirmLeftOut();
+    // Once after a slot was edited whose size the file also holds in a kept image: whether to
+    // drop that older image. False when the user cancels the save.
+    bool askAboutOlderImages();
+    // A new document, or another file: the notes about the last file's images start again.
+    void forgetFileImages();
     bool saveTo(const QString& path);
     std::optional<QString> askOpenPath(int mode, int& filterIndex);
     bool openIconFile(const QString& path);
@@ -78,4 +93,7 @@ private:
     ChangeLog& log_;
     bool importWaiting_ = false; // the import window is open; the toolbar's commands wait for it
     QString loadWarning_;        // shown when the Open that set it has finished
+    std::array<QImage, 3> openedImages_; // the slots as the file gave them, to tell an edit
+    bool olderImagesAsked_ = false;
+    std::optional<IconMode> leftOutConfirmed_; // the mode whose left-out images the user accepted
 };

@@ -80,7 +80,8 @@ void FileCommands::importFile() {
 bool FileCommands::openLargeIcon(const IconFileContents& contents) {
     const SlotKind kind = workspace_.selectors.selected;
     const std::optional<QImage> work =
-        fitToSlot(contents.largePicture, workspace_.doc.slotSize(kind));
+        fitToSlot(raster::composedOver(contents.largePicture, workspace_.doc.transparentColor),
+                  workspace_.doc.slotSize(kind));
     if (!work)
         return false;
     for (ImageSlot& slot : workspace_.doc.imageSlots) {

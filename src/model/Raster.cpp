@@ -196,4 +196,16 @@ QImage composedOver(const QImage& source, Colour background) {
     return composed;
 }
 
+QImage keyedToAlpha(const QImage& image, Colour key) {
+    QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb keyRgb = key.toQRgb() & 0x00FFFFFFu;
+    for (int y = 0; y < argb.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(argb.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if ((line[x] & 0x00FFFFFFu) == keyRgb)
+                line[x] = keyRgb;
+    }
+    return argb;
+}
+
 } // namespace raster

@@ -50,4 +50,8 @@ void composeAlpha(QImage& target, const QImage& source);
 // A new raster of the source's size: the source drawn as composeAlpha draws it over `background`.
 QImage composedOver(const QImage& source, Colour background);
 
+// The image as Format_ARGB32 with every pixel of colour `key` made transparent (alpha 0); the
+// other pixels keep their colour and alpha.
+QImage keyedToAlpha(const QImage& image, Colour key);
+
 } // namespace raster

@@ -213,7 +213,11 @@ void Form1::syncFromEditor() {
         cbo_mode->setCurrentIndex(iconmode::listIndex(editor_.workspace.doc.iconMode));
     }
     optAny->setText(editor_.workspace.doc.customCaption());
-    lblPath->setText(editor_.workspace.doc.pathLabel);
+    // A file with images that no slot edits says so where the path stands; the path then shows
+    // as the label's tool tip and in the title.
+    const QString kept = keptImagesLabel(editor_.workspace.doc.kept);
+    lblPath->setText(kept.isEmpty() ? editor_.workspace.doc.pathLabel : kept);
+    lblPath->setToolTip(kept.isEmpty() ? QString() : editor_.workspace.doc.pathLabel);
     lblNumImg->setText(editor_.workspace.doc.imageCountLabel);
     showTitle();
 

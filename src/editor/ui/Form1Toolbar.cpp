@@ -49,7 +49,8 @@ void Form1::buildToolbar() {
     QAction* save = button("SAVE", QStringLiteral("Save"), themedIcon("document-save", "save"));
     dropDown(save, {{QStringLiteral("Save as..."), "mnu_save"},
                     {QStringLiteral("Export as..."), "mnu_export"},
-                    {QStringLiteral("Copy to clipboard"), "mnu_copy"}});
+                    {QStringLiteral("Copy to clipboard"), "mnu_copy"},
+                    {QStringLiteral("Drop the other images"), "mnu_dropkept"}});
     button("CUT", QStringLiteral("Cut selection"), themedIcon("edit-cut", "cut"));
     button("COPY", QStringLiteral("Copy selection"), themedIcon("edit-copy", "copy"));
     button("PASTE", QStringLiteral("Paste clipboard"), themedIcon("edit-paste", "paste"));
