@@ -40,7 +40,7 @@ IconImages picturesImages(const QImage& picture, const ConversionOptions& option
     const QSize sizes[] = {
         {16, 16}, {32, 32}, options.customSize.value_or(customSizeFor(picture.size()))};
     for (SlotKind kind : {SlotKind::Small, SlotKind::Large, SlotKind::Custom})
-        images.slot(kind) = {pictureForSlot(picture, sizes[int(kind)]), true};
+        images.slot(kind) = {pictureForSlot(picture, sizes[int(kind)]), true, true};
     return images;
 }
 

@@ -139,6 +139,7 @@ void FileCommands::newIcon() {
     for (ImageSlot& slot : workspace_.doc.imageSlots) {
         slot.image.fill(workspace_.doc.transparentColor.toQRgb());
         slot.hasPicture = false;
+        slot.drawn = false;
     }
     forgetFileImages();
     workspace_.doc.workImage.fill(workspace_.doc.transparentColor.toQRgb());
@@ -258,6 +259,7 @@ bool FileCommands::openIconFile(const QString& path) {
         ImageSlot& slot = workspace_.doc.slot(kind);
         slot.image = asSlotRaster(fromFile.image, slot.image, transparent);
         slot.hasPicture = fromFile.hasPicture;
+        slot.drawn = fromFile.drawn;
         if (fromFile.hasPicture)
             openedImages_[std::size_t(kind)] = slot.image;
     }
@@ -287,8 +289,10 @@ bool FileCommands::openPicture(const QString& path, int mode) {
     workspace_.doc.imageCountLabel.clear();
     fillSlots(*work, mode);
     workspace_.PaintDown();
-    if (mode == 0)
+    if (mode == 0) {
         workspace_.doc.filePath.clear(); // a picture is not an icon file: Save asks where to write
+        forgetFileImages();
+    }
     return true;
 }
 
@@ -297,6 +301,7 @@ void FileCommands::fillSlots(const QImage& work, int mode) {
         ImageSlot& slot = workspace_.doc.slot(kind);
         raster::stretchDraw(slot.image, QRect(QPoint(0, 0), scaledTo), work, work.rect());
         slot.hasPicture = true;
+        slot.drawn = true;
     };
     if (mode == 0) {
         draw(SlotKind::Small, {16, 16});

@@ -87,6 +87,7 @@ bool FileCommands::openLargeIcon(const IconFileContents& contents) {
     for (ImageSlot& slot : workspace_.doc.imageSlots) {
         slot.image.fill(workspace_.doc.transparentColor.toQRgb());
         slot.hasPicture = false;
+        slot.drawn = false;
     }
     workspace_.view.removePicture();
     workspace_.doc.workImage = *work;

@@ -138,7 +138,7 @@ std::vector<SlotKind> savedSlots(const IconImages& images, IconMode iconMode) {
     case IconMode::AllSizes: {
         std::vector<SlotKind> kinds;
         for (SlotKind kind : {SlotKind::Large, SlotKind::Small, SlotKind::Custom})
-            if (images.slot(kind).hasPicture)
+            if (images.slot(kind).drawn)
                 kinds.push_back(kind);
         return kinds;
     }
@@ -155,8 +155,7 @@ std::vector<QSize> imagesLeftOut(const IconImages& images, IconMode iconMode) {
     std::vector<QSize> sizes;
     const std::vector<SlotKind> saved = savedSlots(images, iconMode);
     for (SlotKind kind : {SlotKind::Small, SlotKind::Large, SlotKind::Custom})
-        if (images.slot(kind).hasPicture &&
-            std::find(saved.begin(), saved.end(), kind) == saved.end())
+        if (images.slot(kind).drawn && std::find(saved.begin(), saved.end(), kind) == saved.end())
             sizes.push_back(images.slot(kind).image.size());
     if (!savesKept(iconMode))
         for (const KeptEntry& kept : images.kept)

@@ -17,7 +17,7 @@
 namespace icowriter {
 
 // The slots that `iconMode` saves, in file order: Large before Small, Custom last. "All sizes"
-// saves the slots that hold a picture. Empty for a mode outside 1..5.
+// saves the slots that were drawn on, loaded or built. Empty for a mode outside 1..5.
 std::vector<SlotKind> savedSlots(const IconImages& images, IconMode iconMode);
 // Whether `iconMode` writes the kept images too: "All sizes" does.
 bool savesKept(IconMode iconMode);

@@ -133,7 +133,7 @@ std::variant<IconFileContents, AppError> readIconData(const QByteArray& fileByte
                 ++contents.unreadCount;
                 continue;
             }
-            contents.images.slot(kind) = {std::move(page), true};
+            contents.images.slot(kind) = {std::move(page), true, true};
             placed[i] = true;
             break;
         }

@@ -5,8 +5,9 @@
 
 IconImages IconImages::ofSlots(QImage small, QImage large, QImage custom) {
     IconImages images;
-    images.imageSlots = {ImageSlot{std::move(small), true}, ImageSlot{std::move(large), true},
-                         ImageSlot{std::move(custom), true}};
+    images.imageSlots = {ImageSlot{std::move(small), true, true},
+                         ImageSlot{std::move(large), true, true},
+                         ImageSlot{std::move(custom), true, true}};
     return images;
 }
 

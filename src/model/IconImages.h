@@ -13,8 +13,11 @@ enum class SlotKind { Small, Large, Custom };
 // One image of the icon, shown at actual size beside its selector. The image is Format_ARGB32
 // (straight alpha): a pixel is transparent when its alpha is 0.
 struct ImageSlot {
-    QImage image;            // the slot raster, at the slot's box size
-    bool hasPicture = false; // New removes the stored picture; loading and drawing give it one
+    QImage image; // the slot raster, at the slot's box size
+    bool hasPicture =
+        false; // New removes the stored picture; selecting, loading, drawing give it one
+    // Drawn on, loaded or built, not only selected: "All sizes" writes the slots that are.
+    bool drawn = false;
 };
 
 // An image of an icon file that no slot edits (another size, the same size at another depth, an

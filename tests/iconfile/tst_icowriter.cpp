@@ -397,7 +397,7 @@ private slots:
         smallAsLarge.slot(SlotKind::Large).image = good.slot(SlotKind::Small).image;
         IconImages nothing = good;
         for (ImageSlot& slot : nothing.imageSlots)
-            slot.hasPicture = false;
+            slot.drawn = false;
         QTest::newRow("a mode past the list") << IconMode(6) << good << 24 << std::optional<int>();
         QTest::newRow("All sizes, Custom at 16 bits")
             << IconMode::AllSizes << good << 16 << std::optional<int>(errors::invalidArgument);
@@ -429,7 +429,7 @@ private slots:
     // selected is not written. The other modes save their fixed slots whatever they hold.
     void savedSlots_data() {
         QTest::addColumn<IconMode>("iconMode");
-        QTest::addColumn<QString>("held"); // 's', 'l', 'c': the slots that hold a picture
+        QTest::addColumn<QString>("held"); // 's', 'l', 'c': the slots drawn on
         QTest::addColumn<std::vector<SlotKind>>("saved");
         using V = std::vector<SlotKind>;
         const SlotKind s = SlotKind::Small, l = SlotKind::Large, c = SlotKind::Custom;
@@ -447,9 +447,12 @@ private slots:
         QFETCH(IconMode, iconMode);
         QFETCH(QString, held);
         IconDocument doc;
-        doc.slot(SlotKind::Small).hasPicture = held.contains('s');
-        doc.slot(SlotKind::Large).hasPicture = held.contains('l');
-        doc.slot(SlotKind::Custom).hasPicture = held.contains('c');
+        // Selected slots hold a picture; only the ones drawn on, loaded or built are saved.
+        for (ImageSlot& slot : doc.imageSlots)
+            slot.hasPicture = true;
+        doc.slot(SlotKind::Small).drawn = held.contains('s');
+        doc.slot(SlotKind::Large).drawn = held.contains('l');
+        doc.slot(SlotKind::Custom).drawn = held.contains('c');
         QTEST(icowriter::savedSlots(doc, iconMode), "saved");
     }
 
@@ -471,8 +474,8 @@ private slots:
         for (int x = 0; x < 5; ++x)
             reinterpret_cast<QRgb*>(large.scanLine(31))[x] = samples[x];
         IconImages images = IconImages::ofSlots(QImage(), large, QImage());
-        images.slot(SlotKind::Small).hasPicture = false;
-        images.slot(SlotKind::Custom).hasPicture = false;
+        images.slot(SlotKind::Small).drawn = false;
+        images.slot(SlotKind::Custom).drawn = false;
         const QByteArray file = icowriter::encodeIcon(images, iconMode, customBits);
         QCOMPARE(readU16(file, 4), 1u);
         QCOMPARE(readU16(file, 6 + 6), 32u);
@@ -491,8 +494,8 @@ private slots:
     // directory fields were; the other modes leave them out.
     void keptImagesFollowTheSlots() {
         IconImages images = patternedImages({48, 48});
-        images.slot(SlotKind::Small).hasPicture = false;
-        images.slot(SlotKind::Custom).hasPicture = false;
+        images.slot(SlotKind::Small).drawn = false;
+        images.slot(SlotKind::Custom).drawn = false;
         KeptEntry big{256, 256, 0, 0, 1, 32, 32, true, QByteArray("a PNG stream")};
         KeptEntry small4{24, 24, 16, 0, 1, 4, 4, false, QByteArray(7, 'x')};
         images.kept = {big, small4};
