@@ -267,7 +267,15 @@ bool FileCommands::openIconFile(const QString& path) {
     workspace_.doc.customHeight = contents.customSize().height();
     // One switch into the mode's slot loads the work image, fits the view and repaints.
     workspace_.doc.iconMode = contents.iconMode;
-    workspace_.reselectSlot(workspace_.enabledSelectors().selected);
+    // "All sizes" opens on the Custom image, unless only the fixed ones came from the file.
+    SlotKind selected = workspace_.enabledSelectors().selected;
+    if (!workspace_.doc.slot(selected).hasPicture)
+        for (SlotKind kind : {SlotKind::Large, SlotKind::Small})
+            if (workspace_.doc.slot(kind).hasPicture) {
+                selected = kind;
+                break;
+            }
+    workspace_.reselectSlot(selected);
     workspace_.doc.filePath = path;
     return true;
 }

@@ -128,6 +128,7 @@ private slots:
     }
     void editedSizeOffersToDropTheOlderImage() {
         QFETCH(Answer, answer);
+        QFETCH(int, images);
         const QString path = write("depths.ico", fixture::iconFile({entry(32, 4), entry(32, 32)}));
         EditorHarness f;
         open(f, path);
@@ -142,7 +143,7 @@ private slots:
         QCOMPARE(f.prompts.texts(),
                  QStringList{"This file still holds an older image of the size you edited "
                              "(32x32). Drop the older image?"});
-        QCOMPARE(sizesIn(readAll(path)).size(), images);
+        QCOMPARE(int(sizesIn(readAll(path)).size()), images);
         paint(f, 21, 3, red);
         QVERIFY(f.editor.save());
         QCOMPARE(f.prompts.messages.size(), std::size_t(1));
