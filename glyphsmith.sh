@@ -5,13 +5,15 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
-          libgl-dev libfreeimage-dev libwmf-dev libbenchmark-dev fonts-dejavu-core clang-format
-          desktop-file-utils poppler-utils icoutils python3-pil imagemagick)
+# What building and running the editor needs, and what only the tests and benchmarks add.
+run_packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
+              qt6-image-formats-plugins libgl-dev libfreeimage-dev libwmf-dev fonts-dejavu-core)
+test_packages=(libbenchmark-dev clang-format desktop-file-utils poppler-utils icoutils python3-pil
+               imagemagick)
 
 install_missing() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -34,9 +36,9 @@ build() { # build DIR TARGET [cmake options...]
     cmake --build "$dir" --parallel "$(nproc)" --target "$target"
 }
 
-install_missing
 case "${1:-}" in
 test)
+    install_missing "${run_packages[@]}" "${test_packages[@]}"
     if [ "${2:-}" = "--sanitize" ]; then
         dir=build/sanitize
         build "$dir" all -DCMAKE_BUILD_TYPE=Debug -DGLYPHSMITH_WERROR=ON -DGLYPHSMITH_SANITIZE=ON -DGLYPHSMITH_BENCH=OFF
@@ -49,6 +51,7 @@ test)
     ctest --test-dir "$dir" --output-on-failure
     ;;
 *)
+    install_missing "${run_packages[@]}"
     build build/release glyphsmith -DCMAKE_BUILD_TYPE=Release -DGLYPHSMITH_BENCH=OFF
     exec build/release/glyphsmith "$@"
     ;;

@@ -1,14 +1,14 @@
 #include "convert/CommandLine.h"
+#include "desktop/QtClipboard.h"
+#include "desktop/QtDesktop.h"
+#include "desktop/QtDialogs.h"
+#include "desktop/QtMessages.h"
 #include "dialogs/ui/ApplicationIcon.h"
 #include "editor/Editor.h"
 #include "editor/StartUp.h"
-#include "editor/ui/Form1.h"
-#include "import/ui/ImportWindow.h"
+#include "editor/ui/MainWindow.h"
+#include "import/ui/ImportWindowPicker.h"
 #include "platform/SettingsStore.h"
-#include "platform/qt/QtClipboard.h"
-#include "platform/qt/QtDesktop.h"
-#include "platform/qt/QtDialogs.h"
-#include "platform/qt/QtMessages.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -44,7 +44,7 @@ int runEditor(int argc, char** argv) {
     QtDesktop desktop;
     Editor editor({messages, dialogs, importer, settings, clipboard, desktop}, windowBackground,
                   QApplication::applicationDirPath());
-    Form1 window(editor);
+    MainWindow window(editor);
     messages.setParent(&window);
     dialogs.setParent(&window);
     importer.setMainWindow(&window);

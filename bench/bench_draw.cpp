@@ -19,9 +19,10 @@ struct StartedEditor : ScriptedServices {
     void showLargestAtCellSize10() {
         editor.chooseMode(iconmode::listIndex(IconMode::AnySize));
         prompts.sizes.push_back(largest);
-        editor.optAnyDoubleClick();
-        editor.workspace.doc.cellSize = 10;
-        editor.workspace.view.resize({largest.width() * 10 + 1, largest.height() * 10 + 1});
+        editor.customSelectorDoubleClicked();
+        // A window large enough to show it at cellSize 10.
+        for (int side = 2300; editor.workspace().cellSize < 10; side += 20)
+            editor.windowResized({side * 2, side});
     }
     StartedEditor() {
         editor.startUp(QStringLiteral(" "));
@@ -61,13 +62,13 @@ BENCHMARK(BM_FloodFill_WholeImage);
 
 void BM_PencilStep(benchmark::State& state) {
     StartedEditor s;
-    s.editor.picContainer_MouseDown(1, 0, 15, 15);
+    s.editor.viewPressed(MouseButton::Left, {}, {15, 15});
     int i = 0;
     for (auto _ : state) {
         // Moves inside one cell: each paints that one cell again.
-        s.editor.picContainer_MouseMove(1, 0, 15 + (i++ & 1), 15);
+        s.editor.viewMoved(MouseButton::Left, {}, {15 + (i++ & 1), 15});
     }
-    s.editor.picContainer_MouseUp(1, 0, 15, 15);
+    s.editor.viewReleased(MouseButton::Left, {}, {15, 15});
 }
 BENCHMARK(BM_PencilStep);
 
@@ -76,26 +77,26 @@ BENCHMARK(BM_PencilStep);
 void BM_FilledEllipsePreviewMove_230_CellSize10(benchmark::State& state) {
     StartedEditor s;
     s.showLargestAtCellSize10();
-    s.editor.cmdFillCircleDraw_Click();
-    s.editor.picContainer_MouseDown(1, 0, 1155, 1155);
+    s.editor.chooseTool(Tool::FilledEllipse);
+    s.editor.viewPressed(MouseButton::Left, {}, {1155, 1155});
     int i = 0;
     for (auto _ : state) {
         const int x = (i++ & 1) ? 2295 : 2285;
-        s.editor.picContainer_MouseMove(1, 0, x, 2295);
+        s.editor.viewMoved(MouseButton::Left, {}, {x, 2295});
     }
-    s.editor.picContainer_MouseUp(1, 0, 2295, 2295);
+    s.editor.viewReleased(MouseButton::Left, {}, {2295, 2295});
 }
 BENCHMARK(BM_FilledEllipsePreviewMove_230_CellSize10);
 
-void BM_PaintDown_230_CellSize10(benchmark::State& state) {
+void BM_RedrawView_230_CellSize10(benchmark::State& state) {
     StartedEditor s;
     s.showLargestAtCellSize10();
     for (auto _ : state) {
-        s.editor.PaintDown();
+        s.editor.redrawView();
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_PaintDown_230_CellSize10);
+BENCHMARK(BM_RedrawView_230_CellSize10);
 } // namespace
 
 BENCHMARK_MAIN();

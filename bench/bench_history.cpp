@@ -9,6 +9,7 @@
 #include "edit/History.h"
 #include "editor/Editor.h"
 #include "model/Raster.h"
+#include "platform/SettingsStore.h"
 
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
@@ -66,7 +67,7 @@ enum class Hint { none, bounds };
 void record(SnapshotHistory& history, const QImage& work, const Stroke&) {
     history.recordState(work);
 }
-void record(ModCollections& history, const QImage& work, const Stroke& stroke, Hint hint) {
+void record(UndoHistory& history, const QImage& work, const Stroke& stroke, Hint hint) {
     history.recordState(work,
                         hint == Hint::bounds ? std::optional<QRect>(stroke.bounds) : std::nullopt);
 }
@@ -107,12 +108,12 @@ void BM_Strokes_Snapshots(benchmark::State& state) {
 BENCHMARK(BM_Strokes_Snapshots)->Unit(benchmark::kMillisecond);
 
 void BM_Strokes_Deltas_WithRect(benchmark::State& state) {
-    runStrokes<ModCollections>(state, Hint::bounds);
+    runStrokes<UndoHistory>(state, Hint::bounds);
 }
 BENCHMARK(BM_Strokes_Deltas_WithRect)->Unit(benchmark::kMillisecond);
 
 void BM_Strokes_Deltas_Compared(benchmark::State& state) {
-    runStrokes<ModCollections>(state, Hint::none);
+    runStrokes<UndoHistory>(state, Hint::none);
 }
 BENCHMARK(BM_Strokes_Deltas_Compared)->Unit(benchmark::kMillisecond);
 
@@ -148,7 +149,7 @@ void BM_UndoRedo_Snapshots(benchmark::State& state) {
 BENCHMARK(BM_UndoRedo_Snapshots)->Unit(benchmark::kMillisecond);
 
 void BM_UndoRedo_Deltas(benchmark::State& state) {
-    undoRedo<ModCollections>(state, Hint::bounds);
+    undoRedo<UndoHistory>(state, Hint::bounds);
 }
 BENCHMARK(BM_UndoRedo_Deltas)->Unit(benchmark::kMillisecond);
 
@@ -167,12 +168,14 @@ BENCHMARK(BM_Baseline_WholeImageCopy);
 // stay under its ceiling: the default one, and a small one that these edits reach.
 struct StartedEditor : ScriptedServices {
     Editor editor{services(), background, QStringLiteral("/nonexistent")};
-    StartedEditor() {
+    explicit StartedEditor(std::size_t ceilingMegabytes) {
+        settings.setValue(settings::historySection, settings::historyCeilingKey,
+                          QString::number(ceilingMegabytes));
         editor.startUp(QStringLiteral(" "));
         editor.windowResized(layout::designClient);
         editor.chooseMode(iconmode::listIndex(IconMode::AnySize));
         prompts.sizes.push_back(largest);
-        editor.optAnyDoubleClick();
+        editor.customSelectorDoubleClicked();
     }
 };
 
@@ -183,12 +186,11 @@ void BM_RandomEdits_Editor(benchmark::State& state) {
     std::size_t states = 0;
     std::size_t ceiling = 0;
     for (auto _ : state) {
-        StartedEditor s;
+        StartedEditor s(ceilingMegabytes);
         Editor& e = s.editor;
-        e.workspace.history.setCeiling(ceilingMegabytes << 20);
-        ceiling = e.workspace.history.ceiling();
+        ceiling = e.workspace().history.ceiling();
         QRandomGenerator rng(100);
-        const int cell = e.workspace.doc.cellSize;
+        const int cell = e.workspace().cellSize;
         const auto viewPoint = [&](QPoint c) {
             return QPoint(c.x() * cell + cell / 2, c.y() * cell + cell / 2);
         };
@@ -196,42 +198,43 @@ void BM_RandomEdits_Editor(benchmark::State& state) {
             return QPoint(int(rng.bounded(largest.width())), int(rng.bounded(largest.height())));
         };
         for (int i = 0; i < edits; ++i) {
-            e.palette.colours.left =
-                Colour::fromRgb(int(rng.bounded(256)), int(rng.bounded(256)), 0);
+            s.prompts.colours.push_back(
+                Colour::fromRgb(int(rng.bounded(256)), int(rng.bounded(256)), 0));
+            e.leftColourDoubleClicked();
             const int roll = int(rng.bounded(100));
             if (roll < 50) {
-                e.cmdPaint_Click();
+                e.chooseTool(Tool::Pencil);
                 QPoint c = randomCell();
                 const QPoint start = viewPoint(c);
-                e.picContainer_MouseDown(1, 0, start.x(), start.y());
+                e.viewPressed(MouseButton::Left, {}, {start.x(), start.y()});
                 for (int k = 0; k < cellsPerStroke; ++k) {
                     c.rx() = std::clamp(c.x() + int(rng.bounded(3)) - 1, 0, largest.width() - 1);
                     c.ry() = std::clamp(c.y() + int(rng.bounded(3)) - 1, 0, largest.height() - 1);
                     const QPoint v = viewPoint(c);
-                    e.picContainer_MouseMove(1, 0, v.x(), v.y());
+                    e.viewMoved(MouseButton::Left, {}, {v.x(), v.y()});
                 }
                 const QPoint end = viewPoint(c);
-                e.picContainer_MouseUp(1, 0, end.x(), end.y());
+                e.viewReleased(MouseButton::Left, {}, {end.x(), end.y()});
             } else if (roll < 60) {
-                e.cmdFlood_Click();
+                e.chooseTool(Tool::FloodFill);
                 const QPoint v = viewPoint(randomCell());
-                e.picContainer_MouseDown(1, 0, v.x(), v.y());
-                e.picContainer_MouseUp(1, 0, v.x(), v.y());
+                e.viewPressed(MouseButton::Left, {}, {v.x(), v.y()});
+                e.viewReleased(MouseButton::Left, {}, {v.x(), v.y()});
             } else if (roll < 70) {
-                e.cmdFillBox_Click();
+                e.chooseTool(Tool::FilledRectangle);
                 const QPoint from = viewPoint(randomCell());
                 const QPoint to = viewPoint(randomCell());
-                e.picContainer_MouseDown(1, 0, from.x(), from.y());
-                e.picContainer_MouseMove(1, 0, to.x(), to.y());
-                e.picContainer_MouseUp(1, 0, to.x(), to.y());
+                e.viewPressed(MouseButton::Left, {}, {from.x(), from.y()});
+                e.viewMoved(MouseButton::Left, {}, {to.x(), to.y()});
+                e.viewReleased(MouseButton::Left, {}, {to.x(), to.y()});
             } else if (roll < 85) {
                 e.undo();
             } else {
                 e.redo();
             }
-            peak = std::max(peak, e.workspace.history.bytesHeld());
+            peak = std::max(peak, e.workspace().history.bytesHeld());
         }
-        states = e.workspace.history.undoList.size() + e.workspace.history.redoList.size();
+        states = e.workspace().history.undoList.size() + e.workspace().history.redoList.size();
     }
     state.counters["peak_bytes"] = double(peak);
     state.counters["ceiling_bytes"] = double(ceiling);
@@ -241,7 +244,7 @@ void BM_RandomEdits_Editor(benchmark::State& state) {
 }
 BENCHMARK(BM_RandomEdits_Editor)
     ->ArgNames({"edits", "ceiling_MB"})
-    ->Args({100000, ModCollections::defaultCeiling >> 20})
+    ->Args({100000, UndoHistory::defaultCeiling >> 20})
     ->Args({100000, 16})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

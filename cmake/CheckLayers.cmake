@@ -1,8 +1,11 @@
 # Fails the build when a source includes a layer above its own, or when the editor's logic
-# includes a widget header. Run as: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
+# includes a widget. Run as: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 #
-# Layers from the bottom: a file may include its own layer and the layers below it.
-set(layers model platform iconfile import tools edit dialogs convert editor)
+# Layers from the bottom: a file may include its own layer and the layers below it. Widgets live
+# in ui/ folders and in desktop/ (the platform's Qt implementations, linked only by the
+# application): a widget may include its own layer's and lower layers' widgets too; logic never
+# includes a widget.
+set(layers model platform iconfile import tools edit dialogs convert editor desktop)
 
 file(GLOB_RECURSE sources "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(faults "")
@@ -14,21 +17,21 @@ foreach(source ${sources})
         list(APPEND faults "${relative}: folder '${folder}' is not a layer")
         continue()
     endif()
-    # Widgets (ui/ folders and the Qt implementations of the platform) may include anything.
-    if(relative MATCHES "/(ui|qt)/")
-        continue()
+    set(widget FALSE)
+    if(relative MATCHES "/ui/" OR folder STREQUAL "desktop")
+        set(widget TRUE)
     endif()
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line ${includes})
-        if(line MATCHES "[<\"]QtWidgets/")
+        if(NOT widget AND line MATCHES "[<\"]QtWidgets/")
             list(APPEND faults "${relative}: logic includes a widget header: ${line}")
         elseif(line MATCHES "\"([^/\"]+)/[^\"]*\"")
             set(target "${CMAKE_MATCH_1}")
             list(FIND layers "${target}" targetRank)
-            if(line MATCHES "\"[^\"]*/(ui|qt)/")
-                list(APPEND faults "${relative}: logic includes a widget: ${line}")
-            elseif(targetRank GREATER rank)
+            if(targetRank GREATER rank)
                 list(APPEND faults "${relative}: ${folder} includes the higher layer ${target}: ${line}")
+            elseif(NOT widget AND (line MATCHES "\"[^\"]*/ui/" OR target STREQUAL "desktop"))
+                list(APPEND faults "${relative}: logic includes a widget: ${line}")
             endif()
         endif()
     endforeach()

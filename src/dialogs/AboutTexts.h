@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// What the about box frmAbout shows.
+// What the about box AboutDialog shows.
 struct AboutTexts {
     QString caption;     // "About Glyphsmith"
     QString title;       // lblTitle: the application title and its version

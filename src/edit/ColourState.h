@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Colour.h"
+#include "model/MouseButton.h"
 
 #include <QString>
 
@@ -10,7 +11,7 @@ struct ColourState {
     Colour left = colours::black;  // PicMseColor: used with the left button
     Colour right = colours::white; // PicMseColorR: used with any other button
     Colour dialogStartColor = colours::black;
-    int lastPaletteButton = 0;
+    MouseButton lastPaletteButton = MouseButton::None;
     Colour colorUnderMouse;
     int mouseR = 0;
     int mouseG = 0;
@@ -18,8 +19,12 @@ struct ColourState {
     QString lblRGB;
 
     // The colour a press with `button` paints in.
-    Colour forButton(int button) const { return button == 1 ? left : right; }
-    void setForButton(int button, Colour colour) { (button == 1 ? left : right) = colour; }
+    Colour forButton(MouseButton button) const {
+        return button == MouseButton::Left ? left : right;
+    }
+    void setForButton(MouseButton button, Colour colour) {
+        (button == MouseButton::Left ? left : right) = colour;
+    }
 
     // The parts alone, before any pointer has been over a colour.
     void seedParts(Colour c) {

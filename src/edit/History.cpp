@@ -9,7 +9,7 @@ QImage UndoStates::operator[](std::size_t index) const {
     return image;
 }
 
-void ModCollections::recordState(const QImage& committed, std::optional<QRect> changed) {
+void UndoHistory::recordState(const QImage& committed, std::optional<QRect> changed) {
     const bool followsPress = !redoEnabled && viewPressed;
     std::size_t dropRedo = 0;
     if (followsPress && undoneCount > 0) {
@@ -26,8 +26,8 @@ void ModCollections::recordState(const QImage& committed, std::optional<QRect> c
     keepUnderCeiling();
 }
 
-void ModCollections::appendState(const QImage& committed, std::optional<QRect> changed,
-                                 std::size_t dropRedo) {
+void UndoHistory::appendState(const QImage& committed, std::optional<QRect> changed,
+                              std::size_t dropRedo) {
     std::deque<StateDelta>& redone = redoList.steps_;
     if (undoList.empty()) {
         undoList.current_ = committed;
@@ -58,18 +58,18 @@ void ModCollections::appendState(const QImage& committed, std::optional<QRect> c
     // be copied because the history still shares its pixels.
     applyForward(undoList.current_, step);
     // The caller's rectangle is a promise: a debug build checks that it held.
-    Q_ASSERT_X(!changed || undoList.current_ == committed, "ModCollections::recordState",
+    Q_ASSERT_X(!changed || undoList.current_ == committed, "UndoHistory::recordState",
                "pixels changed outside the rectangle given");
     stepBytes_ += step.bytes();
     undoList.steps_.push_back(std::move(step));
 }
 
-void ModCollections::notePress() {
+void UndoHistory::notePress() {
     viewPressed = true;
     redoEnabled = false;
 }
 
-std::optional<QImage> ModCollections::undo() {
+std::optional<QImage> UndoHistory::undo() {
     if (!undoEnabled || undoList.size() < 2)
         return std::nullopt;
     StateDelta step = std::move(undoList.steps_.back());
@@ -81,7 +81,7 @@ std::optional<QImage> ModCollections::undo() {
     return undoList.current_;
 }
 
-std::optional<QImage> ModCollections::redo() {
+std::optional<QImage> UndoHistory::redo() {
     if (!redoEnabled || redoList.empty())
         return std::nullopt;
     StateDelta step = std::move(redoList.steps_.back());
@@ -92,7 +92,7 @@ std::optional<QImage> ModCollections::redo() {
     return undoList.current_;
 }
 
-void ModCollections::clearHistory() {
+void UndoHistory::clearHistory() {
     undoList.held_ = false;
     undoList.current_ = QImage();
     undoList.steps_.clear();
@@ -100,7 +100,7 @@ void ModCollections::clearHistory() {
     stepBytes_ = 0;
 }
 
-QImage ModCollections::redoState(std::size_t index) const {
+QImage UndoHistory::redoState(std::size_t index) const {
     QImage image = undoList.current_;
     const std::deque<StateDelta>& redone = redoList.steps_;
     for (std::size_t k = redone.size(); k-- > index;)
@@ -108,16 +108,16 @@ QImage ModCollections::redoState(std::size_t index) const {
     return image;
 }
 
-std::size_t ModCollections::bytesHeld() const {
+std::size_t UndoHistory::bytesHeld() const {
     return std::size_t(undoList.current_.sizeInBytes()) + stepBytes_;
 }
 
-void ModCollections::setCeiling(std::size_t bytes) {
+void UndoHistory::setCeiling(std::size_t bytes) {
     ceiling_ = bytes;
     keepUnderCeiling();
 }
 
-void ModCollections::keepUnderCeiling() {
+void UndoHistory::keepUnderCeiling() {
     if (bytesHeld() <= ceiling_)
         return;
     // The oldest states go first: the front of the undo list, and once only the current state
@@ -134,7 +134,7 @@ void ModCollections::keepUnderCeiling() {
     redoEnabled = redoEnabled && !redoList.empty();
 }
 
-void ModCollections::updateButtons() {
+void UndoHistory::updateButtons() {
     undoEnabled = undoList.size() > 1;
     redoEnabled = !redoList.empty();
 }
@@ -145,6 +145,6 @@ std::size_t historyCeilingFromSetting(const QString& megabytes) {
     // Past this the byte count would not fit; nobody means that much.
     constexpr qulonglong largest = qulonglong(1) << 40;
     if (!ok || value == 0 || value > largest)
-        return ModCollections::defaultCeiling;
+        return UndoHistory::defaultCeiling;
     return std::size_t(value) << 20;
 }

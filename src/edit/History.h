@@ -23,7 +23,7 @@ public:
     QImage front() const { return (*this)[0]; }
 
 private:
-    friend class ModCollections;
+    friend class UndoHistory;
     bool held_ = false;
     QImage current_;
     std::deque<StateDelta> steps_; // steps_[i] leads from state i to state i + 1
@@ -37,7 +37,7 @@ public:
     bool empty() const { return steps_.empty(); }
 
 private:
-    friend class ModCollections;
+    friend class UndoHistory;
     std::deque<StateDelta> steps_;
 };
 
@@ -46,7 +46,7 @@ private:
 //
 // A safety net bounds it: when the states held pass the ceiling, the oldest ones are dropped
 // (Undo then stops at the oldest state kept). The current state is never dropped.
-class ModCollections {
+class UndoHistory {
 public:
     static constexpr std::size_t defaultCeiling = std::size_t(256) << 20;
 

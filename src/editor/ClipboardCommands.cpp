@@ -1,6 +1,7 @@
 // Cut, copy and paste between the area selection and the system clipboard.
 #include "editor/ClipboardCommands.h"
 
+#include "editor/AreaSelection.h"
 #include "editor/PointerTools.h"
 #include "editor/Workspace.h"
 #include "import/ImportPicker.h"
@@ -9,11 +10,11 @@
 #include "tools/Block.h"
 
 ClipboardCommands::ClipboardCommands(Workspace& workspace, PointerTools& pointer,
-                                     const Services& services)
-    : workspace_(workspace), pointer_(pointer), services_(services) {}
+                                     AreaSelection& selection, const Services& services)
+    : workspace_(workspace), pointer_(pointer), selection_(selection), services_(services) {}
 
 bool ClipboardCommands::selectionPresent() {
-    if (pointer_.selectionShown())
+    if (selection_.shown(pointer_.bandInProgress()))
         return true;
     services_.messages.inform(QStringLiteral("No active selection!"));
     return false;
@@ -42,15 +43,14 @@ void ClipboardCommands::pasteCommand() {
 }
 
 void ClipboardCommands::putSelectionOnClipboard() {
-    const QRect cells =
-        pointer_.selection.selectedCells().intersected(workspace_.doc.workImage.rect());
+    const QRect cells = selection_.selectedCells().intersected(workspace_.doc.workImage.rect());
     services_.clipboard.setImage(
         block::toClipboard(workspace_.doc.workImage.copy(cells), workspace_.doc.backgroundColor));
 }
 
 void ClipboardCommands::copySelection() {
     putSelectionOnClipboard();
-    pointer_.cmdRegion_Click();
+    pointer_.chooseTool(Tool::AreaSelection);
     workspace_.recordState();
 }
 
@@ -58,11 +58,10 @@ void ClipboardCommands::cutSelection() {
     putSelectionOnClipboard();
     IconDocument& doc = workspace_.doc;
     const QRect cleared =
-        block::clearCells(doc.workImage, pointer_.selection.selectedCells(), doc.transparentColor);
-    doc.modified = true;
+        block::clearCells(doc.workImage, selection_.selectedCells(), doc.transparentColor);
     workspace_.showCells(cleared);
     workspace_.commit(cleared);
-    pointer_.cmdRegion_Click();
+    pointer_.chooseTool(Tool::AreaSelection);
 }
 
 void ClipboardCommands::pasteClipboard() {
@@ -84,6 +83,5 @@ void ClipboardCommands::pasteClipboard() {
     } else {
         pasted = block::fromPixels(picture, doc.backgroundColor);
     }
-    doc.modified = true;
     pointer_.floatPastedBlock(std::move(pasted));
 }

@@ -2,6 +2,7 @@
 
 #include "editor/Services.h"
 
+class AreaSelection;
 class PointerTools;
 class Workspace;
 
@@ -9,10 +10,11 @@ class Workspace;
 // the clipboard, and a picture from the clipboard as a floating block.
 class ClipboardCommands {
 public:
-    ClipboardCommands(Workspace& workspace, PointerTools& pointer, const Services& services);
+    ClipboardCommands(Workspace& workspace, PointerTools& pointer, AreaSelection& selection,
+                      const Services& services);
 
-    // "CUT", "COPY" and "mnu_copy" need a selection, "PASTE" and "mnu_clip" a picture on the
-    // clipboard; without it they say so and do nothing.
+    // Cut and copy need a selection, paste a picture on the clipboard; without it they say so
+    // and do nothing.
     void cutCommand();
     void copyCommand();
     void pasteCommand();
@@ -30,5 +32,6 @@ private:
 
     Workspace& workspace_;
     PointerTools& pointer_;
+    AreaSelection& selection_;
     Services services_;
 };

@@ -10,75 +10,75 @@
 ColourCommands::ColourCommands(const Workspace& workspace, Dialogs& dialogs, ChangeLog& log)
     : workspace_(workspace), dialogs_(dialogs), log_(log) {}
 
-void ColourCommands::palettePress(const QImage& palette, int button, int x, int y) {
+void ColourCommands::palettePress(const QImage& palette, MouseButton button, QPoint at) {
     colours.lastPaletteButton = button;
-    if (!palette.rect().contains(x, y))
+    if (!palette.rect().contains(at))
         return;
-    const Colour picked = raster::at(palette, x, y);
+    const Colour picked = raster::at(palette, at.x(), at.y());
     colours.setForButton(button, nudged(picked, workspace_.doc.transparentColor));
     colours.dialogStartColor = picked;
     log_.add(Change::Colours);
 }
 
-void ColourCommands::paletteMove(const QImage& palette, int x, int y) {
-    if (!palette.rect().contains(x, y))
+void ColourCommands::paletteMove(const QImage& palette, QPoint at) {
+    if (!palette.rect().contains(at))
         return;
-    colours.readOut(raster::at(palette, x, y));
+    colours.readOut(raster::at(palette, at.x(), at.y()));
     log_.add(Change::Status);
 }
 
-void ColourCommands::pic16Color_MouseDown(int button, int, int x, int y) {
-    palettePress(pic16Color, button, x, y);
+void ColourCommands::paletteSwatchPressed(MouseButton button, QPoint at) {
+    palettePress(standardPalette, button, at);
 }
 
-void ColourCommands::picBasic_MouseDown(int button, int, int x, int y) {
-    palettePress(picBasic, button, x, y);
+void ColourCommands::spectrumPressed(MouseButton button, QPoint at) {
+    palettePress(spectrum, button, at);
 }
 
-void ColourCommands::pic16Color_MouseMove(int, int, int x, int y) {
-    paletteMove(pic16Color, x, y);
+void ColourCommands::paletteSwatchHovered(QPoint at) {
+    paletteMove(standardPalette, at);
 }
 
-void ColourCommands::picBasic_MouseMove(int, int, int x, int y) {
-    paletteMove(picBasic, x, y);
+void ColourCommands::spectrumHovered(QPoint at) {
+    paletteMove(spectrum, at);
 }
 
-bool ColourCommands::palette_DblClick() {
+bool ColourCommands::paletteDoubleClicked() {
     return chooseColorByDialog(colours.lastPaletteButton);
 }
 
-bool ColourCommands::PicMseColor_DblClick() {
+bool ColourCommands::leftColourDoubleClicked() {
     colours.dialogStartColor = colours.left;
-    return chooseColorByDialog(1);
+    return chooseColorByDialog(MouseButton::Left);
 }
 
-bool ColourCommands::PicMseColorR_DblClick() {
+bool ColourCommands::rightColourDoubleClicked() {
     colours.dialogStartColor = colours.right;
-    return chooseColorByDialog(2);
+    return chooseColorByDialog(MouseButton::Right);
 }
 
-void ColourCommands::PicMseColor_MouseMove() {
+void ColourCommands::leftColourHovered() {
     colours.readOut(colours.left);
     log_.add(Change::Status);
 }
 
-void ColourCommands::PicMseColorR_MouseMove() {
+void ColourCommands::rightColourHovered() {
     colours.readOut(colours.right);
     log_.add(Change::Status);
 }
 
-void ColourCommands::picTransparent_MouseDown(int button, int, int, int) {
+void ColourCommands::transparentSwatchPressed(MouseButton button) {
     // No nudge: this is how the user gets a colour that paints transparent pixels.
     colours.setForButton(button, workspace_.doc.transparentColor);
     log_.add(Change::Colours);
 }
 
-void ColourCommands::picTransparent_MouseMove() {
+void ColourCommands::transparentSwatchHovered() {
     colours.readOut(workspace_.doc.transparentColor);
     log_.add(Change::Status);
 }
 
-bool ColourCommands::chooseColorByDialog(int button) {
+bool ColourCommands::chooseColorByDialog(MouseButton button) {
     const std::optional<Colour> chosen = dialogs_.chooseColour(colours.dialogStartColor);
     if (!chosen)
         return false;

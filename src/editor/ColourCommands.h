@@ -16,26 +16,27 @@ public:
     ColourCommands(const Workspace& workspace, Dialogs& dialogs, ChangeLog& log);
 
     ColourState colours;
-    QImage pic16Color = palettes::standard16();
-    QImage picBasic = palettes::spectrum();
+    // The 16-colour palette and the spectrum the window shows.
+    const QImage standardPalette = palettes::standard16();
+    const QImage spectrum = palettes::spectrum();
 
-    void pic16Color_MouseDown(int button, int shift, int x, int y);
-    void picBasic_MouseDown(int button, int shift, int x, int y);
-    void pic16Color_MouseMove(int button, int shift, int x, int y);
-    void picBasic_MouseMove(int button, int shift, int x, int y);
-    void PicMseColor_MouseMove();
-    void PicMseColorR_MouseMove();
-    void picTransparent_MouseDown(int button, int shift, int x, int y);
-    void picTransparent_MouseMove();
+    void paletteSwatchPressed(MouseButton button, QPoint at);
+    void spectrumPressed(MouseButton button, QPoint at);
+    void paletteSwatchHovered(QPoint at);
+    void spectrumHovered(QPoint at);
+    void leftColourHovered();
+    void rightColourHovered();
+    void transparentSwatchPressed(MouseButton button);
+    void transparentSwatchHovered();
     // The colour dialogs: each returns true when the user chose a colour.
-    bool palette_DblClick();
-    bool PicMseColor_DblClick();
-    bool PicMseColorR_DblClick();
-    bool chooseColorByDialog(int button);
+    bool paletteDoubleClicked();
+    bool leftColourDoubleClicked();
+    bool rightColourDoubleClicked();
 
 private:
-    void palettePress(const QImage& palette, int button, int x, int y);
-    void paletteMove(const QImage& palette, int x, int y);
+    bool chooseColorByDialog(MouseButton button);
+    void palettePress(const QImage& palette, MouseButton button, QPoint at);
+    void paletteMove(const QImage& palette, QPoint at);
 
     const Workspace& workspace_;
     Dialogs& dialogs_;

@@ -4,39 +4,46 @@
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 
+namespace {
+Services withImporter(const Services& services, ImportPicker& importer) {
+    return {services.messages, services.dialogs,   importer,
+            services.settings, services.clipboard, services.desktop};
+}
+} // namespace
+
 Editor::Editor(const Services& services, Colour windowBackground, QString programFolder)
-    : workspace(log_, windowBackground), palette(workspace, services.dialogs, log_),
-      pointer(workspace, palette.colours, services.messages, services.dialogs, log_),
-      clipboard(workspace, pointer, services),
-      files(workspace, pointer, clipboard, services, programFolder, log_),
-      effectsMenu(workspace, services.messages), help(services, std::move(programFolder)),
-      services_(services) {
+    : importWait_(services.importer), services_(withImporter(services, importWait_)),
+      workspace_(log_, windowBackground), palette_(workspace_, services_.dialogs, log_),
+      selection_(workspace_, log_), text_(workspace_, services_.dialogs),
+      pointer_(workspace_, selection_, text_, palette_.colours, log_),
+      clipboard_(workspace_, pointer_, selection_, services_),
+      files_(workspace_, pointer_, services_, programFolder, log_),
+      effects_(workspace_, services_.messages), help_(services_, std::move(programFolder)) {
     log_.publish = [this](const Changes& changes) { emit changed(changes); };
-    workspace.afterSlotSwitch = [this] { pointer.slotSwitched(); };
-    files.closeSecondaryWindows = [this] { emit closeSecondaryWindows(); };
-    files.quitRequested = [this] { emit quitRequested(); };
+    workspace_.afterSlotSwitch = [this] { pointer_.slotSwitched(); };
+    files_.closeSecondaryWindows = [this] { emit closeSecondaryWindows(); };
 }
 
 void Editor::startUp(const QString& rawCommandLine) {
     run([&] {
-        IconDocument& doc = workspace.doc;
-        doc.cellSize = 10;
+        IconDocument& doc = workspace_.doc;
+        workspace_.cellSize = 10;
         doc.customWidth = doc.customHeight = defaultCustomSide;
-        palette.colours.seedParts(doc.transparentColor);
+        palette_.colours.seedParts(doc.transparentColor);
 
-        workspace.view.clearWithGrid(doc.cellSize, colours::grid);
-        workspace.PaintDown();
+        workspace_.view.clearWithGrid(workspace_.cellSize, colours::grid);
+        workspace_.redrawView();
 
-        workspace.history.setCeiling(historyCeilingFromSetting(
+        workspace_.history.setCeiling(historyCeilingFromSetting(
             services_.settings.value(settings::historySection, settings::historyCeilingKey)));
-        workspace.restartHistory();
-        pointer.cmdPaint_Click();
+        workspace_.restartHistory();
+        pointer_.chooseTool(Tool::Pencil);
         doc.modified = false;
-        workspace.setMode(IconMode::Multi);
+        workspace_.setMode(IconMode::Multi);
 
-        workspace.view.raster = workspace.view.raster.copy(0, 0, 320, 320);
-        workspace.view.position = {
-            (layout::tools.left() + layout::tools.width() + workspace.windowLayout.icons.left()) /
+        workspace_.view.raster = workspace_.view.raster.copy(0, 0, 320, 320);
+        workspace_.view.position = {
+            (layout::tools.left() + layout::tools.width() + workspace_.windowLayout.icons.left()) /
                     2 -
                 160,
             layout::tools.top() + 5};
@@ -48,16 +55,72 @@ void Editor::startUp(const QString& rawCommandLine) {
             for (SlotKind kind : {SlotKind::Small, SlotKind::Large})
                 doc.slot(kind).image = doc.workImage.scaled(doc.slotSize(kind));
         } else if (request.kind == CommandLineRequest::OpenFile) {
-            files.openCommandLineFile(request.path);
+            files_.openCommandLineFile(request.path);
         }
     });
 }
 
-void Editor::optAnyDoubleClick() {
+void Editor::customSelectorDoubleClicked() {
     command([&] {
         if (const std::optional<QSize> size =
-                services_.dialogs.customSize(workspace.doc.customSize()))
-            workspace.setCustomSize(*size);
-        workspace.reselectSlot(SlotKind::Custom);
+                services_.dialogs.customSize(workspace_.doc.customSize()))
+            workspace_.setCustomSize(*size);
+        workspace_.reselectSlot(SlotKind::Custom);
     });
+}
+
+void Editor::fileCommand(FileCommand which) {
+    command([&] {
+        switch (which) {
+        case FileCommand::New:
+            files_.newIcon();
+            break;
+        case FileCommand::Open:
+            files_.openFile(OpenMode::Document);
+            break;
+        case FileCommand::Import:
+            files_.openFile(OpenMode::IntoSlot);
+            break;
+        case FileCommand::Save:
+            files_.save();
+            break;
+        case FileCommand::SaveAs:
+            files_.saveAs();
+            break;
+        case FileCommand::Export:
+            files_.exportImage();
+            break;
+        case FileCommand::Exit:
+            if (files_.exitRequested())
+                emit quitRequested();
+            break;
+        case FileCommand::Cut:
+            clipboard_.cutCommand();
+            break;
+        case FileCommand::Copy:
+            clipboard_.copyCommand();
+            break;
+        case FileCommand::Paste:
+            clipboard_.pasteCommand();
+            break;
+        case FileCommand::Help:
+            help_.showHelp();
+            break;
+        case FileCommand::About:
+            help_.showAbout();
+            break;
+        case FileCommand::DropKeptImages:
+            files_.dropKeptImages();
+            break;
+        }
+    });
+}
+
+bool Editor::exitRequested() {
+    if (importWait_.waiting()) {
+        // The suspended command ends first: the import window goes as Cancel would.
+        emit closeSecondaryWindows();
+        return false;
+    }
+    return command([&] { return files_.exitRequested(); }).value_or(false);
 }

@@ -1,36 +1,58 @@
 #pragma once
 
+#include "editor/AreaSelection.h"
 #include "editor/Changes.h"
 #include "editor/ClipboardCommands.h"
 #include "editor/ColourCommands.h"
 #include "editor/EffectsCommands.h"
 #include "editor/FileCommands.h"
 #include "editor/HelpCommands.h"
+#include "editor/ImportWait.h"
 #include "editor/PointerTools.h"
 #include "editor/Services.h"
+#include "editor/TextCommand.h"
 #include "editor/Workspace.h"
 
 #include <QObject>
 
-// The main window's logic without any widget: Form1 forwards its events here with the handlers'
-// names and draws what the parts hold; tests drive the same calls. Each handler runs in its part
-// and the window hears once, when the handler returns, what changed.
+// The main window's logic without any widget: the window forwards its events here as typed
+// calls and draws what the parts hold, read through the const accessors; tests drive the same
+// calls. Each handler runs in its part and the window hears once, when the handler returns, what
+// changed. While the import window waits, every command is refused.
 class Editor : public QObject {
     Q_OBJECT
 
     // Every handler runs through one of these, so that the window hears once what it changed.
     template <typename Handler> auto run(Handler&& handler) { return log_.run(handler); }
-    // A command of a button, menu or key: a gesture in progress ends first.
+    // A command of a button, menu or key: refused while the import window waits; otherwise a
+    // gesture in progress ends first. The result is empty when the command was refused.
     template <typename Handler> auto command(Handler&& handler) {
-        return log_.run([&] {
-            pointer.endGesture();
-            return handler();
-        });
+        using Result = decltype(handler());
+        if constexpr (std::is_void_v<Result>) {
+            if (importWait_.waiting())
+                return;
+            log_.run([&] {
+                pointer_.endGesture();
+                handler();
+            });
+        } else {
+            if (importWait_.waiting())
+                return std::optional<Result>();
+            return std::optional<Result>(log_.run([&] {
+                pointer_.endGesture();
+                return handler();
+            }));
+        }
+    }
+    // A press of the pointer on the window: refused while the import window waits.
+    template <typename Handler> void pointer(Handler&& handler) {
+        if (!importWait_.waiting())
+            run(handler);
     }
     template <typename Dialog> void colourDialog(Dialog&& dialog) {
         command([&] {
             if (dialog())
-                pointer.colourChosenByHand();
+                pointer_.colourChosenByHand();
         });
     }
 
@@ -39,202 +61,156 @@ public:
     // `programFolder` is the folder of the executable ("temp.ico" lives there).
     Editor(const Services& services, Colour windowBackground, QString programFolder);
 
-    Workspace workspace;
-    ColourCommands palette;
-    PointerTools pointer;
-    ClipboardCommands clipboard;
-    FileCommands files;
-    EffectsCommands effectsMenu;
-    HelpCommands help;
+    // What the window shows.
+    const Workspace& workspace() const { return workspace_; }
+    const IconDocument& document() const { return workspace_.doc; }
+    const PointerTools& tools() const { return pointer_; }
+    const AreaSelection& selection() const { return selection_; }
+    const TextCommand& text() const { return text_; }
+    const ColourCommands& palette() const { return palette_; }
+    const ColourState& colours() const { return palette_.colours; }
+    // The import window is open and the command that opened it waits for it.
+    bool importWaiting() const { return importWait_.waiting(); }
 
     // Start-up after the window is shown: everything from sampling the transparent colour to
     // the command line. `rawCommandLine` is the text after the program name.
     void startUp(const QString& rawCommandLine);
 
     // The view and the slots.
-    void PaintDown() {
-        run([&] { workspace.PaintDown(); });
+    void redrawView() {
+        run([&] { workspace_.redrawView(); });
     }
     void windowResized(QSize client) {
-        run([&] { workspace.windowResized(client); });
+        run([&] { workspace_.windowResized(client); });
     }
     void chooseMode(int listIndex) {
-        command([&] { workspace.chooseMode(listIndex); });
+        command([&] { workspace_.chooseMode(listIndex); });
     }
     void selectSlot(SlotKind kind) {
-        command([&] { workspace.selectSlot(kind); });
+        command([&] { workspace_.selectSlot(kind); });
     }
     void reselectSlot(SlotKind kind) {
-        command([&] { workspace.reselectSlot(kind); });
+        command([&] { workspace_.reselectSlot(kind); });
     }
-    // Double-click on optAny: the size dialog, then the switch to the Custom slot.
-    void optAnyDoubleClick();
+    // Double-click on the Custom selector: the size dialog, then the switch to the Custom slot.
+    void customSelectorDoubleClicked();
 
-    // The file commands.
-    bool savePrompt() {
-        return command([&] { return files.savePrompt(); });
-    }
-    bool exitRequested() {
-        return command([&] { return files.exitRequested(); });
-    }
-    void toolbarButtonClick(const QString& key) {
-        command([&] {
-            if (!help.toolbarButtonClick(key))
-                files.toolbarButtonClick(key);
-        });
-    }
-    void toolbarMenuClick(const QString& key) {
-        command([&] {
-            if (!help.toolbarMenuClick(key))
-                files.toolbarMenuClick(key);
-        });
-    }
-    void openFile(int mode) {
-        command([&] { files.openFile(mode); });
-    }
-    void newIcon() {
-        command([&] { files.newIcon(); });
+    // The commands of the toolbar, its drop-downs and keys.
+    void fileCommand(FileCommand which);
+    // Open (Document), Import (IntoSlot).
+    void openFile(OpenMode mode) {
+        command([&] { files_.openFile(mode); });
     }
     bool save() {
-        return command([&] { return files.save(); });
+        return command([&] { return files_.save(); }).value_or(false);
     }
     bool saveAs() {
-        return command([&] { return files.saveAs(); });
+        return command([&] { return files_.saveAs(); }).value_or(false);
     }
-    void exportImage() {
-        command([&] { files.exportImage(); });
+    // The prompt before New and Open: true when the caller may go on.
+    bool savePrompt() {
+        return command([&] { return files_.savePrompt(); }).value_or(false);
     }
+    // The close box: true when the window may close. While the import window waits, it is
+    // closed as Cancel would, and the main window stays.
+    bool exitRequested();
 
-    // Tool buttons.
-    void cmdPaint_Click() {
-        command([&] { pointer.cmdPaint_Click(); });
+    // The tools.
+    void chooseTool(Tool tool) {
+        command([&] { pointer_.chooseTool(tool); });
     }
-    void cmdErase_Click() {
-        command([&] { pointer.cmdErase_Click(); });
-    }
-    void cmdLine_Click() {
-        command([&] { pointer.cmdLine_Click(); });
-    }
-    void cmdFlood_Click() {
-        command([&] { pointer.cmdFlood_Click(); });
-    }
-    void cmdCircleDraw_Click() {
-        command([&] { pointer.cmdCircleDraw_Click(); });
-    }
-    void cmdFillCircleDraw_Click() {
-        command([&] { pointer.cmdFillCircleDraw_Click(); });
-    }
-    void cmdRect_Click() {
-        command([&] { pointer.cmdRect_Click(); });
-    }
-    void cmdFillBox_Click() {
-        command([&] { pointer.cmdFillBox_Click(); });
-    }
-    void cmdText_Click() {
-        command([&] { pointer.cmdText_Click(); });
-    }
-    void cmdRegion_Click() {
-        command([&] { pointer.cmdRegion_Click(); });
-    }
-    void cmdPicker_Click() {
-        command([&] { pointer.cmdPicker_Click(); });
-    }
-
     // The area selection's marching timer and keys.
-    void Timer1_Timer() {
-        run([&] { pointer.Timer1_Timer(); });
+    void marchingTick() {
+        run([&] { selection_.marchingTick(); });
     }
     void cancelSelection() {
-        command([&] { pointer.cancelSelection(); });
+        command([&] { pointer_.cancelSelection(); });
     }
     void deleteSelection() {
-        command([&] { pointer.deleteSelection(); });
+        command([&] { pointer_.deleteSelection(); });
     }
 
-    // Pointer over the view, the work image and the window.
-    void picContainer_MouseDown(int button, int shift, int x, int y) {
-        run([&] { pointer.picContainer_MouseDown(button, shift, x, y); });
+    // The pointer over the view, the work image and the window.
+    void viewPressed(MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) {
+        pointer([&] { pointer_.viewPressed(button, modifiers, at); });
     }
-    void picContainer_MouseMove(int button, int shift, int x, int y) {
-        run([&] { pointer.picContainer_MouseMove(button, shift, x, y); });
+    void viewMoved(MouseButton held, Qt::KeyboardModifiers modifiers, QPoint at) {
+        pointer([&] { pointer_.viewMoved(held, modifiers, at); });
     }
-    void picContainer_MouseUp(int button, int shift, int x, int y) {
-        run([&] { pointer.picContainer_MouseUp(button, shift, x, y); });
+    void viewReleased(MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) {
+        pointer([&] { pointer_.viewReleased(button, modifiers, at); });
     }
-    void picReal_MouseMove(int button, int shift, int x, int y) {
-        run([&] { pointer.picReal_MouseMove(button, shift, x, y); });
+    void workImageHovered(QPoint at) {
+        run([&] { pointer_.workImageHovered(at); });
     }
-    void Form_MouseMove() {
-        run([&] { pointer.Form_MouseMove(); });
+    void pointerLeftView() {
+        run([&] { pointer_.pointerLeftView(); });
     }
 
     // Colours.
-    void pic16Color_MouseDown(int button, int shift, int x, int y) {
-        run([&] { palette.pic16Color_MouseDown(button, shift, x, y); });
+    void paletteSwatchPressed(MouseButton button, QPoint at) {
+        pointer([&] { palette_.paletteSwatchPressed(button, at); });
     }
-    void picBasic_MouseDown(int button, int shift, int x, int y) {
-        run([&] { palette.picBasic_MouseDown(button, shift, x, y); });
+    void spectrumPressed(MouseButton button, QPoint at) {
+        pointer([&] { palette_.spectrumPressed(button, at); });
     }
-    void pic16Color_MouseMove(int button, int shift, int x, int y) {
-        run([&] { palette.pic16Color_MouseMove(button, shift, x, y); });
+    void paletteSwatchHovered(QPoint at) {
+        run([&] { palette_.paletteSwatchHovered(at); });
     }
-    void picBasic_MouseMove(int button, int shift, int x, int y) {
-        run([&] { palette.picBasic_MouseMove(button, shift, x, y); });
+    void spectrumHovered(QPoint at) {
+        run([&] { palette_.spectrumHovered(at); });
     }
-    void PicMseColor_MouseMove() {
-        run([&] { palette.PicMseColor_MouseMove(); });
+    void leftColourHovered() {
+        run([&] { palette_.leftColourHovered(); });
     }
-    void PicMseColorR_MouseMove() {
-        run([&] { palette.PicMseColorR_MouseMove(); });
+    void rightColourHovered() {
+        run([&] { palette_.rightColourHovered(); });
     }
-    void picTransparent_MouseDown(int button, int shift, int x, int y) {
-        run([&] { palette.picTransparent_MouseDown(button, shift, x, y); });
+    void transparentSwatchPressed(MouseButton button) {
+        pointer([&] { palette_.transparentSwatchPressed(button); });
     }
-    void picTransparent_MouseMove() {
-        run([&] { palette.picTransparent_MouseMove(); });
+    void transparentSwatchHovered() {
+        run([&] { palette_.transparentSwatchHovered(); });
     }
-    void palette_DblClick() {
-        colourDialog([&] { return palette.palette_DblClick(); });
+    void paletteDoubleClicked() {
+        colourDialog([&] { return palette_.paletteDoubleClicked(); });
     }
-    void PicMseColor_DblClick() {
-        colourDialog([&] { return palette.PicMseColor_DblClick(); });
+    void leftColourDoubleClicked() {
+        colourDialog([&] { return palette_.leftColourDoubleClicked(); });
     }
-    void PicMseColorR_DblClick() {
-        colourDialog([&] { return palette.PicMseColorR_DblClick(); });
+    void rightColourDoubleClicked() {
+        colourDialog([&] { return palette_.rightColourDoubleClicked(); });
     }
 
     // The Effects menu.
-    effects::Enabling nmuEffects_Click() {
-        return run([&] { return effectsMenu.nmuEffects_Click(); });
+    effects::Enabling effectsMenuOpened() {
+        return run([&] { return effects_.effectsMenuOpened(); });
     }
-    void mnuHorz_Click() {
-        command([&] { effectsMenu.mnuHorz_Click(); });
+    void flipHorizontal() {
+        command([&] { effects_.flipHorizontal(); });
     }
-    void mnuVert_Click() {
-        command([&] { effectsMenu.mnuVert_Click(); });
+    void flipVertical() {
+        command([&] { effects_.flipVertical(); });
     }
-    void mnuRotateRight_Click() {
-        command([&] { effectsMenu.mnuRotateRight_Click(); });
+    void rotateRight() {
+        command([&] { effects_.rotateRight(); });
     }
-    void mnuRotateLeft_Click() {
-        command([&] { effectsMenu.mnuRotateLeft_Click(); });
+    void rotateLeft() {
+        command([&] { effects_.rotateLeft(); });
     }
-    void mnubuild32_Click() {
-        command([&] { effectsMenu.mnubuild32_Click(); });
+    void buildLargeFromSmall() {
+        command([&] { effects_.buildLargeFromSmall(); });
     }
-    void mnubuild16_Click() {
-        command([&] { effectsMenu.mnubuild16_Click(); });
+    void buildSmallFromLarge() {
+        command([&] { effects_.buildSmallFromLarge(); });
     }
 
     // History.
-    void recordState() {
-        run([&] { workspace.recordState(); });
-    }
     void undo() {
-        command([&] { workspace.undo(); });
+        command([&] { workspace_.undo(); });
     }
     void redo() {
-        command([&] { workspace.redo(); });
+        command([&] { workspace_.redo(); });
     }
 
 signals:
@@ -247,5 +223,15 @@ signals:
 
 private:
     ChangeLog log_;
+    ImportWait importWait_;
     Services services_;
+    Workspace workspace_;
+    ColourCommands palette_;
+    AreaSelection selection_;
+    TextCommand text_;
+    PointerTools pointer_;
+    ClipboardCommands clipboard_;
+    FileCommands files_;
+    EffectsCommands effects_;
+    HelpCommands help_;
 };

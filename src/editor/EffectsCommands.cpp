@@ -9,31 +9,31 @@ using effects::Command;
 EffectsCommands::EffectsCommands(Workspace& workspace, Messages& messages)
     : workspace_(workspace), messages_(messages) {}
 
-effects::Enabling EffectsCommands::nmuEffects_Click() const {
+effects::Enabling EffectsCommands::effectsMenuOpened() const {
     return effects::enabling(workspace_.selectors.selected);
 }
 
-void EffectsCommands::mnuHorz_Click() {
+void EffectsCommands::flipHorizontal() {
     transform(Command::FlipHorizontal);
 }
 
-void EffectsCommands::mnuVert_Click() {
+void EffectsCommands::flipVertical() {
     transform(Command::FlipVertical);
 }
 
-void EffectsCommands::mnuRotateRight_Click() {
+void EffectsCommands::rotateRight() {
     transform(Command::RotateRight);
 }
 
-void EffectsCommands::mnuRotateLeft_Click() {
+void EffectsCommands::rotateLeft() {
     transform(Command::RotateLeft);
 }
 
-void EffectsCommands::mnubuild32_Click() {
+void EffectsCommands::buildLargeFromSmall() {
     build(Command::Build32);
 }
 
-void EffectsCommands::mnubuild16_Click() {
+void EffectsCommands::buildSmallFromLarge() {
     build(Command::Build16);
 }
 
@@ -58,7 +58,7 @@ void EffectsCommands::transform(Command command) {
 void EffectsCommands::build(Command command) {
     // Called with its entry disabled (by a key, say), a build would put one standard size into
     // the other's slot: it does nothing instead.
-    const effects::Enabling enabled = nmuEffects_Click();
+    const effects::Enabling enabled = effectsMenuOpened();
     if (!(command == Command::Build32 ? enabled.build32 : enabled.build16))
         return;
     IconDocument& doc = workspace_.doc;
@@ -79,7 +79,6 @@ void EffectsCommands::build(Command command) {
 
 void EffectsCommands::finish(QImage result) {
     workspace_.doc.workImage = std::move(result);
-    workspace_.recordState();
-    workspace_.PaintDown();
-    workspace_.doc.modified = true;
+    workspace_.redrawView();
+    workspace_.commit();
 }

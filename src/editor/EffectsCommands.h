@@ -14,13 +14,13 @@ public:
     EffectsCommands(Workspace& workspace, Messages& messages);
 
     // The menu opens: which build entries it enables for the slot being edited.
-    effects::Enabling nmuEffects_Click() const;
-    void mnuHorz_Click();
-    void mnuVert_Click();
-    void mnuRotateRight_Click();
-    void mnuRotateLeft_Click();
-    void mnubuild32_Click();
-    void mnubuild16_Click();
+    effects::Enabling effectsMenuOpened() const;
+    void flipHorizontal();
+    void flipVertical();
+    void rotateRight();
+    void rotateLeft();
+    void buildLargeFromSmall();
+    void buildSmallFromLarge();
 
 private:
     void transform(effects::Command command);

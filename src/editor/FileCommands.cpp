@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -45,61 +44,14 @@ QString sizeText(QSize size) {
 }
 } // namespace
 
-void FileCommands::toolbarButtonClick(const QString& key) {
-    if (importWaiting_)
-        return;
-    if (key == QLatin1String("OPEN"))
-        openFile(0);
-    else if (key == QLatin1String("NEW"))
-        newIcon();
-    else if (key == QLatin1String("EXIT")) {
-        if (exitRequested() && quitRequested)
-            quitRequested();
-    } else if (key == QLatin1String("SAVE"))
-        save();
-    else if (key == QLatin1String("CUT"))
-        clipboard_.cutCommand();
-    else if (key == QLatin1String("COPY"))
-        clipboard_.copyCommand();
-    else if (key == QLatin1String("PASTE"))
-        paste();
-}
-
-void FileCommands::toolbarMenuClick(const QString& key) {
-    if (importWaiting_)
-        return;
-    if (key == QLatin1String("mnu_open"))
-        openFile(0);
-    else if (key == QLatin1String("mnu_import"))
-        openFile(1);
-    else if (key == QLatin1String("mnu_save"))
-        saveAs();
-    else if (key == QLatin1String("mnu_export"))
-        exportImage();
-    else if (key == QLatin1String("mnu_copy"))
-        clipboard_.copyCommand();
-    else if (key == QLatin1String("mnu_clip"))
-        paste();
-    else if (key == QLatin1String("mnu_dropkept"))
-        dropKeptImages();
-}
-
-void FileCommands::paste() {
-    // A large picture waits in the import window, like an imported file.
-    importWaiting_ = true;
-    const auto done = qScopeGuard([this] { importWaiting_ = false; });
-    clipboard_.pasteCommand();
-}
-
-FileCommands::FileCommands(Workspace& workspace, PointerTools& pointer,
-                           ClipboardCommands& clipboard, const Services& services,
+FileCommands::FileCommands(Workspace& workspace, PointerTools& pointer, const Services& services,
                            QString programFolder, ChangeLog& log)
-    : workspace_(workspace), pointer_(pointer), clipboard_(clipboard), services_(services),
+    : workspace_(workspace), pointer_(pointer), services_(services),
       programFolder_(std::move(programFolder)), log_(log) {}
 
 void FileCommands::openCommandLineFile(const QString& path) {
     commandLinePath_ = path;
-    openFile(3);
+    openFile(OpenMode::CommandLine);
 }
 
 bool FileCommands::savePrompt() {
@@ -134,7 +86,7 @@ void FileCommands::newIcon() {
     if (!savePrompt())
         return;
     workspace_.history.clearHistory();
-    pointer_.ResetTools();
+    pointer_.resetTools();
 
     for (ImageSlot& slot : workspace_.doc.imageSlots) {
         slot.image.fill(workspace_.doc.transparentColor.toQRgb());
@@ -145,13 +97,13 @@ void FileCommands::newIcon() {
     workspace_.doc.workImage.fill(workspace_.doc.transparentColor.toQRgb());
     workspace_.view.removePicture();
     workspace_.view.clearDrawing();
-    workspace_.PaintDown();
-    workspace_.view.clearWithGrid(workspace_.doc.cellSize, colours::grid);
+    workspace_.redrawView();
+    workspace_.view.clearWithGrid(workspace_.cellSize, colours::grid);
 
-    workspace_.doc.pathLabel = QStringLiteral("Untitled");
+    workspace_.pathLabel = QStringLiteral("Untitled");
     // A new icon has no file yet: Save asks for one instead of replacing the last file opened.
     workspace_.doc.filePath.clear();
-    pointer_.cmdPaint_Click();
+    pointer_.chooseTool(Tool::Pencil);
     workspace_.recordState();
 
     workspace_.doc.modified = false;
@@ -161,25 +113,25 @@ void FileCommands::newIcon() {
     log_.add(ChangeFlags(Change::Labels) | Change::Slots);
 }
 
-void FileCommands::openFile(int mode) {
-    if (mode == 1) {
+void FileCommands::openFile(OpenMode mode) {
+    if (mode == OpenMode::IntoSlot) {
         importFile();
         return;
     }
     if (!savePrompt())
         return;
     workspace_.history.clearHistory();
-    pointer_.ResetTools();
+    pointer_.resetTools();
 
     QString path;
     int filterIndex = 0;
-    if (mode == 3) {
+    if (mode == OpenMode::CommandLine) {
         path = commandLinePath_;
     } else {
         const std::optional<QString> chosen = askOpenPath(mode, filterIndex);
         if (!chosen) {
             workspace_.recordState(); // the history restarts with the image as it is
-            pointer_.cmdPaint_Click();
+            pointer_.chooseTool(Tool::Pencil);
             return;
         }
         path = *chosen;
@@ -188,13 +140,13 @@ void FileCommands::openFile(int mode) {
     const bool opened = isIconFile(path) ? openIconFile(path) : openPicture(path, mode);
     if (!opened) {
         workspace_.recordState();
-        pointer_.cmdPaint_Click();
+        pointer_.chooseTool(Tool::Pencil);
         return;
     }
     rememberOpenFolder(path, filterIndex);
 
-    workspace_.doc.pathLabel = path;
-    pointer_.cmdPaint_Click();
+    workspace_.pathLabel = path;
+    pointer_.chooseTool(Tool::Pencil);
     // A slot switch on the way has recorded a state already; the loaded icon is the only one.
     workspace_.restartHistory();
     workspace_.doc.modified = false;
@@ -202,12 +154,13 @@ void FileCommands::openFile(int mode) {
     showLoadWarning();
 }
 
-std::optional<QString> FileCommands::askOpenPath(int mode, int& filterIndex) {
+std::optional<QString> FileCommands::askOpenPath(OpenMode mode, int& filterIndex) {
+    const bool importing = mode == OpenMode::IntoSlot;
     FileDialogRequest request;
     request.title =
-        mode == 1 ? QStringLiteral("Import from image...") : QStringLiteral("Open icon ...");
+        importing ? QStringLiteral("Import from image...") : QStringLiteral("Open icon ...");
     request.filters =
-        mode == 1 ? QStringList{imageFilter, pngFilter, allFilesFilter} : QStringList{iconFilter};
+        importing ? QStringList{imageFilter, pngFilter, allFilesFilter} : QStringList{iconFilter};
     const QString folder = services_.settings.value(settings::dialogSection, settings::openDirKey);
     const QString index = services_.settings.value(settings::dialogSection, settings::openIndexKey);
     if (!folder.isEmpty() && !index.isEmpty()) {
@@ -247,7 +200,7 @@ bool FileCommands::openIconFile(const QString& path) {
         return false;
 
     loadWarning_ = unreadImagesWarning(contents);
-    workspace_.doc.imageCountLabel = QStringLiteral("# Images: %1").arg(contents.declaredCount);
+    workspace_.imageCountLabel = QStringLiteral("# Images: %1").arg(contents.declaredCount);
     forgetFileImages();
     workspace_.doc.kept = contents.images.kept;
     if (!contents.largePicture.isNull())
@@ -280,7 +233,7 @@ bool FileCommands::openIconFile(const QString& path) {
     return true;
 }
 
-bool FileCommands::openPicture(const QString& path, int mode) {
+bool FileCommands::openPicture(const QString& path, OpenMode mode) {
     const auto loaded = loadPicture(path, workspace_.doc.transparentColor);
     if (const AppError* error = std::get_if<AppError>(&loaded)) {
         showError(*error);
@@ -294,24 +247,24 @@ bool FileCommands::openPicture(const QString& path, int mode) {
         return false;
     workspace_.view.removePicture();
     workspace_.doc.workImage = *work;
-    workspace_.doc.imageCountLabel.clear();
+    workspace_.imageCountLabel.clear();
     fillSlots(*work, mode);
-    workspace_.PaintDown();
-    if (mode == 0) {
+    workspace_.redrawView();
+    if (mode == OpenMode::Document) {
         workspace_.doc.filePath.clear(); // a picture is not an icon file: Save asks where to write
         forgetFileImages();
     }
     return true;
 }
 
-void FileCommands::fillSlots(const QImage& work, int mode) {
+void FileCommands::fillSlots(const QImage& work, OpenMode mode) {
     const auto draw = [this, &work](SlotKind kind, QSize scaledTo) {
         ImageSlot& slot = workspace_.doc.slot(kind);
         raster::stretchDraw(slot.image, QRect(QPoint(0, 0), scaledTo), work, work.rect());
         slot.hasPicture = true;
         slot.drawn = true;
     };
-    if (mode == 0) {
+    if (mode == OpenMode::Document) {
         draw(SlotKind::Small, {16, 16});
         draw(SlotKind::Large, {32, 32});
         draw(SlotKind::Custom, {defaultCustomSide, defaultCustomSide});
@@ -334,10 +287,10 @@ bool FileCommands::saveAs() {
 bool FileCommands::saveTo(const QString& path) {
     if (!confirmLeftOut() || !askAboutOlderImages())
         return false;
-    if (!Create24BitIcon(32, path))
+    if (!writeIcon(path))
         return false;
     workspace_.doc.filePath = path;
-    workspace_.doc.pathLabel = path;
+    workspace_.pathLabel = path;
     workspace_.doc.modified = false;
     log_.add(ChangeFlags(Change::Labels) | Change::Slots);
     return true;
@@ -364,9 +317,10 @@ IconImages FileCommands::imagesToSave() const {
     return images;
 }
 
-bool FileCommands::Create24BitIcon(int mytype, const QString& path) {
+bool FileCommands::writeIcon(const QString& path) {
+    constexpr int customBitCount = 32;
     const std::optional<AppError> error =
-        icowriter::writeIconFile(path, imagesToSave(), workspace_.doc.iconMode, mytype);
+        icowriter::writeIconFile(path, imagesToSave(), workspace_.doc.iconMode, customBitCount);
     if (error) {
         services_.messages.inform(icowriter::writeFailureMessage(*error));
         return false;
@@ -432,7 +386,7 @@ bool FileCommands::askAboutOlderImages() {
 }
 
 void FileCommands::dropKeptImages() {
-    if (importWaiting_ || workspace_.doc.kept.empty())
+    if (workspace_.doc.kept.empty())
         return;
     workspace_.doc.kept.clear();
     workspace_.doc.modified = true;

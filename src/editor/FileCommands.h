@@ -7,34 +7,47 @@
 
 #include <QImage>
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
 
 struct AppError;
-class ClipboardCommands;
 struct IconFileContents;
 class PointerTools;
 class Workspace;
 
-// The file commands of the toolbar, its drop-downs and keys: New, Open, Import, Save, Save as,
-// Export and Exit, with the prompt before a modified icon is left.
+// The commands of the toolbar, its drop-downs and keys.
+enum class FileCommand {
+    New,
+    Open,
+    Import,
+    Save,
+    SaveAs,
+    Export,
+    Exit,
+    Cut,
+    Copy,
+    Paste,
+    Help,
+    About,
+    DropKeptImages, // "Drop the other images"
+};
+
+// What Open reads a file into: the whole document, the image being edited ("Import from
+// image..."), or the document from the file named on the command line.
+enum class OpenMode { Document, IntoSlot, CommandLine };
+
+// The file commands: New, Open, Import, Save, Save as, Export and Exit, with the prompt before a
+// modified icon is left.
 class FileCommands {
 public:
-    FileCommands(Workspace& workspace, PointerTools& pointer, ClipboardCommands& clipboard,
-                 const Services& services, QString programFolder, ChangeLog& log);
+    FileCommands(Workspace& workspace, PointerTools& pointer, const Services& services,
+                 QString programFolder, ChangeLog& log);
 
     // The exit sequence closes the text dialog and the import window.
     std::function<void()> closeSecondaryWindows;
-    // "EXIT" was confirmed: the program ends.
-    std::function<void()> quitRequested;
 
-    void toolbarButtonClick(const QString& key);
-    void toolbarMenuClick(const QString& key);
-    // Opens a file: mode 0 an icon (or any picture) into the document, 1 a picture into the
-    // current slot, 3 the file named on the command line.
-    void openFile(int mode);
+    void openFile(OpenMode mode);
     void openCommandLineFile(const QString& path);
     void newIcon();
     // "SAVE": writes the document to its icon file, asking for one when it has none.
@@ -43,9 +56,9 @@ public:
     bool saveAs();
     // "Export as...": the image being edited as a PNG or BMP picture.
     void exportImage();
-    // Writes the slots chosen by iconMode to `path`, the Custom image at `mytype` bits per pixel;
-    // a failure is shown ("WriteDataToFile ...") and reported by returning false.
-    bool Create24BitIcon(int mytype, const QString& path);
+    // Writes the slots chosen by iconMode to `path`; a failure is shown ("WriteDataToFile ...")
+    // and reported by returning false.
+    bool writeIcon(const QString& path);
     // "Drop the other images": the images of the file that no slot edits are left out of it.
     void dropKeptImages();
     // The prompt before New and Open: true when the caller may go on.
@@ -65,13 +78,12 @@ private:
     // A new document, or another file: the notes about the last file's images start again.
     void forgetFileImages();
     bool saveTo(const QString& path);
-    std::optional<QString> askOpenPath(int mode, int& filterIndex);
+    std::optional<QString> askOpenPath(OpenMode mode, int& filterIndex);
     bool openIconFile(const QString& path);
-    bool openPicture(const QString& path, int mode);
+    bool openPicture(const QString& path, OpenMode mode);
     void rememberOpenFolder(const QString& path, int filterIndex);
     void showError(const AppError& error);
-    void paste();
-    void fillSlots(const QImage& picture, int mode);
+    void fillSlots(const QImage& picture, OpenMode mode);
     // "Import from image...": a picture into the current slot, as one edit of the icon.
     void importFile();
     // An icon none of whose images fits a slot: its largest image into the current slot.
@@ -86,13 +98,11 @@ private:
 
     Workspace& workspace_;
     PointerTools& pointer_;
-    ClipboardCommands& clipboard_;
     Services services_;
     QString programFolder_;
     QString commandLinePath_;
     ChangeLog& log_;
-    bool importWaiting_ = false; // the import window is open; the toolbar's commands wait for it
-    QString loadWarning_;        // shown when the Open that set it has finished
+    QString loadWarning_;                // shown when the Open that set it has finished
     std::array<QImage, 3> openedImages_; // the slots as the file gave them, to tell an edit
     bool olderImagesAsked_ = false;
     std::optional<IconMode> leftOutConfirmed_; // the mode whose left-out images the user accepted

@@ -15,7 +15,7 @@ const QString exportBmpFilter = QStringLiteral("BMP (*.bmp)|*.bmp");
 
 QString FileCommands::suggestedName(const QString& suffix) const {
     const IconDocument& doc = workspace_.doc;
-    const QString named = doc.filePath.isEmpty() ? doc.pathLabel : doc.filePath;
+    const QString named = doc.filePath.isEmpty() ? workspace_.pathLabel : doc.filePath;
     if (named.isEmpty() || named == QLatin1String("Untitled"))
         return {};
     return QFileInfo(named).completeBaseName() + suffix;

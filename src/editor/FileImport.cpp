@@ -32,9 +32,7 @@ std::optional<QImage> FileCommands::fitToSlot(const QImage& picture, QSize slotS
         return raster::resizedBox(raster::asRgb32(picture), slotSize, background);
     const ImportRequest request{picture, slotSize, background, workspace_.doc.backgroundColor,
                                 false};
-    importWaiting_ = true;
     const std::optional<ImportResult> result = services_.importer.importArea(request);
-    importWaiting_ = false;
     if (!result)
         return std::nullopt;
     return raster::resizedBox(raster::asRgb32(result->work), slotSize, background);
@@ -43,34 +41,33 @@ std::optional<QImage> FileCommands::fitToSlot(const QImage& picture, QSize slotS
 // An edit like any other: the icon keeps its file, its label and its history, and Undo takes
 // the picture out again. Nothing is discarded, so nothing asks to save first.
 void FileCommands::importFile() {
-    pointer_.ResetTools();
+    pointer_.resetTools();
     int filterIndex = 0;
-    const std::optional<QString> chosen = askOpenPath(1, filterIndex);
+    const std::optional<QString> chosen = askOpenPath(OpenMode::IntoSlot, filterIndex);
     if (!chosen) {
-        pointer_.cmdPaint_Click();
+        pointer_.chooseTool(Tool::Pencil);
         return;
     }
     // An icon or cursor file is a picture here too: its largest image that fits a slot.
     const auto loaded = loadPicture(*chosen, workspace_.doc.transparentColor);
     if (const AppError* error = std::get_if<AppError>(&loaded)) {
         showError(*error);
-        pointer_.cmdPaint_Click();
+        pointer_.chooseTool(Tool::Pencil);
         return;
     }
     rememberOpenFolder(*chosen, filterIndex);
     const std::optional<QImage> work =
         fitToSlot(std::get<QImage>(loaded), workspace_.doc.slotSize(workspace_.selectors.selected));
     if (!work) {
-        pointer_.cmdPaint_Click();
+        pointer_.chooseTool(Tool::Pencil);
         return;
     }
     workspace_.view.removePicture();
     workspace_.doc.workImage = *work;
-    workspace_.PaintDown();
+    workspace_.redrawView();
     workspace_.commit();
-    workspace_.doc.modified = true;
-    workspace_.doc.imageCountLabel.clear();
-    pointer_.cmdPaint_Click();
+    workspace_.imageCountLabel.clear();
+    pointer_.chooseTool(Tool::Pencil);
     log_.add(ChangeFlags(Change::Labels) | Change::Slots);
 }
 
@@ -92,7 +89,7 @@ bool FileCommands::openLargeIcon(const IconFileContents& contents) {
     workspace_.view.removePicture();
     workspace_.doc.workImage = *work;
     workspace_.setMode(modeOfSlot(kind));
-    workspace_.PaintDown();
+    workspace_.redrawView();
     workspace_.doc.filePath.clear();
     return true;
 }

@@ -17,20 +17,3 @@ void HelpCommands::showHelp() {
 void HelpCommands::showAbout() {
     services_.dialogs.showAbout();
 }
-
-bool HelpCommands::toolbarButtonClick(const QString& key) {
-    if (key != QLatin1String("HELP"))
-        return false;
-    showHelp();
-    return true;
-}
-
-bool HelpCommands::toolbarMenuClick(const QString& key) {
-    if (key == QLatin1String("mnu_help"))
-        showHelp();
-    else if (key == QLatin1String("mnu_about"))
-        showAbout();
-    else
-        return false;
-    return true;
-}

@@ -14,10 +14,6 @@ public:
     // "mnu_about": the about box, modal.
     void showAbout();
 
-    // Run the command of `key` when it is one of these; false for any other key.
-    bool toolbarButtonClick(const QString& key);
-    bool toolbarMenuClick(const QString& key);
-
 private:
     Services services_;
     QString programFolder_;

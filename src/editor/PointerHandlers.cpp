@@ -1,208 +1,214 @@
-// The expanded view's pointer handlers: they decide which tool a press, a move and a release go
-// to. The area selection and the shapes have their branches here in the order the dispatch
-// needs; their gestures live beside this file.
-#include "editor/PointerTools.h"
-
+// The expanded view's pointer handlers: a press begins the gesture of the chosen tool, a move
+// carries it on and a release ends it. A block that is captured or floating takes the pointer
+// before the tool does.
 #include "edit/ColourState.h"
+#include "editor/AreaSelection.h"
+#include "editor/PointerTools.h"
+#include "editor/TextCommand.h"
 #include "editor/Workspace.h"
-#include "model/AppError.h"
 #include "model/Raster.h"
 #include "tools/FloodFill.h"
 #include "tools/PixelTools.h"
 
-void PointerTools::picContainer_MouseDown(int button, int, int x, int y) {
+void PointerTools::viewPressed(MouseButton button, Qt::KeyboardModifiers, QPoint at) {
     const bool redoWasEnabled = workspace_.history.redoEnabled;
     workspace_.history.notePress();
     if (redoWasEnabled)
         log_.add(Change::Tools);
 
-    if (viewCursor == ToolCursor::picPencil && selection.pasteFloating)
-        return;
-    if (button == 2 && selection.selectionCaptured && overlay.strictlyInsideShRect({x, y})) {
-        selection.selectionCaptured = false;
-        return;
-    }
-    if (viewCursor == ToolCursor::picHand && selection.pasteFloating) {
-        beginPasteDrag(x, y);
+    using Stage = AreaSelection::Stage;
+    if (selection_.stage() == Stage::Floating) {
+        // The hand over the floating block picks it up; elsewhere a press does nothing.
+        if (cursor_ == ToolCursor::Hand)
+            gesture_ = gesture::PasteDrag{selection_.beginDrag(at)};
         return;
     }
-    if (button == 1 && selection.selectionCaptured) {
-        beginBlockDrag(x, y);
-        return;
-    }
-    if (flags.selectToolOn) {
-        if (button == 2)
+    if (selection_.stage() == Stage::Captured) {
+        if (button == MouseButton::Right && selection_.outlineContains(at)) {
+            selection_.release();
             return;
-        if (selection.selectArmed) {
-            beginRubberBand(x, y);
+        }
+        if (button == MouseButton::Left) {
+            gesture_ = gesture::BlockDrag{selection_.beginDrag(at)};
             return;
         }
     }
-    if (flags.pickerOn) {
-        pickerPress(button, x, y);
-        return;
-    }
 
-    if (flags.textToolOn)
-        textPress(button, x, y);
-    if (flags.floodToolOn)
-        floodPress(button, x, y);
-    if (flags.lineToolOn) {
-        beginLine(button, x, y);
-    } else if (flags.rectToolOn || flags.filledRectToolOn) {
-        beginBox(button, x, y);
-    } else if (flags.ellipseToolOn || flags.filledEllipseToolOn) {
-        beginEllipse(button, x, y);
-    } else if (flags.paintToolOn) {
+    switch (tool_) {
+    case Tool::AreaSelection:
+        if (button != MouseButton::Right && selection_.stage() == Stage::Armed)
+            gesture_ = selection_.beginRubberBand(at);
+        return;
+    case Tool::ColourPicker:
+        pickerPress(button, at);
+        return;
+    case Tool::Text:
+        finishEdit(text_.press(colours_.forButton(button), at));
+        return;
+    case Tool::FloodFill:
+        floodPress(button, at);
+        return;
+    case Tool::Line:
+    case Tool::FilledEllipse:
+    case Tool::Ellipse:
+    case Tool::FilledRectangle:
+    case Tool::Rectangle:
+        gesture_ = gesture::ShapeDrag{at};
+        return;
+    case Tool::Pencil:
+    case Tool::Eraser: {
         // The press paints the cell under the pointer, so that a click sets one pixel; the
         // moves join on from it.
-        gesture.strokeActive = true;
-        gesture.strokeCell.reset();
-        pencilStep(button, x, y);
+        gesture_ = gesture::Stroke{};
+        pencilStep(std::get<gesture::Stroke>(gesture_), button, at);
+        return;
+    }
     }
 }
 
-void PointerTools::picContainer_MouseMove(int button, int shift, int x, int y) {
-    if (gesture.selectionDone && overlay.strictlyInsideShRect({x, y}))
-        setViewCursor(ToolCursor::picHand);
-    else if (viewCursor == ToolCursor::picHand)
-        setViewCursor(ToolCursor::picPencil);
+void PointerTools::viewMoved(MouseButton held, Qt::KeyboardModifiers modifiers, QPoint at) {
+    if (!bandInProgress() && selection_.outlineContains(at))
+        setCursor(ToolCursor::Hand);
+    else if (cursor_ == ToolCursor::Hand)
+        setCursor(ToolCursor::Pencil);
 
-    if (button == 2 && flags.selectToolOn)
+    if (held == MouseButton::Right && tool_ == Tool::AreaSelection)
         return;
 
-    lblMsePos = pixeltools::positionCaption(x, y, workspace_.doc.cellSize);
-    readViewColour(x, y);
+    pointerPosition_ = pixeltools::positionCaption(at.x(), at.y(), workspace_.cellSize);
+    readViewColour(at);
     log_.add(Change::Status);
 
-    if (button == 1 && selection.pasteDragActive) {
-        pasteDragStep(x, y);
-        return;
-    }
-    if (button == 1 && selection.selectionCaptured) {
-        blockDragStep(x, y);
-        return;
-    }
-    if (flags.selectToolOn) {
-        updateRubberBand(x, y);
-        return;
-    }
-    if (flags.pickerOn || flags.floodToolOn)
-        return;
-    if (gesture.lineDragActive)
-        linePreview(button, shift, x, y);
-    else if ((flags.rectToolOn || flags.filledRectToolOn) && gesture.boxDragActive)
-        boxPreview(button, shift, x, y);
-    else if ((flags.ellipseToolOn || flags.filledEllipseToolOn) && gesture.ellipseDragActive)
-        ellipsePreview(button, shift, x, y);
-    else if (flags.paintToolOn && gesture.strokeActive)
-        pencilStep(button, x, y);
+    std::visit(
+        [&](auto& g) {
+            using G = std::decay_t<decltype(g)>;
+            if constexpr (std::is_same_v<G, gesture::PasteDrag> ||
+                          std::is_same_v<G, gesture::BlockDrag>) {
+                if (held == MouseButton::Left)
+                    selection_.dragStep(g.drag, at);
+            } else if constexpr (std::is_same_v<G, gesture::RubberBand>) {
+                selection_.updateRubberBand(g, at);
+            } else if constexpr (std::is_same_v<G, gesture::ShapeDrag>) {
+                showShapePreview(shapeDrag(g, modifiers, at), held);
+            } else if constexpr (std::is_same_v<G, gesture::Stroke>) {
+                pencilStep(g, held, at);
+            }
+        },
+        gesture_);
 }
 
-void PointerTools::picContainer_MouseUp(int button, int shift, int x, int y) {
-    try {
-        if (button == 2 && flags.selectToolOn)
-            return;
-        if ((viewCursor == ToolCursor::picPencil && selection.pasteFloating) || flags.pickerOn ||
-            flags.floodToolOn)
-            return;
-        if (selection.pasteDragActive && viewCursor == ToolCursor::picHand) {
-            dropPastedBlock(x, y);
-            return;
-        }
-        if (button == 1 && selection.selectionCaptured) {
-            dropSelectedBlock(x, y);
-            return;
-        }
-        if (flags.selectToolOn) {
-            finishRubberBand(x, y);
-            return;
-        }
-        if (flags.lineToolOn) {
-            finishLine(button, shift, x, y);
-        } else if (flags.rectToolOn || flags.filledRectToolOn) {
-            finishBox(button, shift, x, y);
-        } else if (flags.ellipseToolOn || flags.filledEllipseToolOn) {
-            finishEllipse(button, shift, x, y);
+void PointerTools::viewReleased(MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) {
+    if (button == MouseButton::Right && tool_ == Tool::AreaSelection)
+        return;
+    const Gesture ended = std::exchange(gesture_, gesture::None{});
+    if (std::holds_alternative<gesture::PasteDrag>(ended)) {
+        // However few moves the drag had, its release places the block.
+        dropBlock(true);
+        return;
+    }
+    if (std::holds_alternative<gesture::BlockDrag>(ended)) {
+        if (button == MouseButton::Left)
+            dropBlock(false);
+        return;
+    }
+
+    switch (tool_) {
+    case Tool::ColourPicker:
+    case Tool::FloodFill:
+        return;
+    case Tool::AreaSelection:
+        if (selection_.stage() != AreaSelection::Stage::Floating)
+            selection_.finishRubberBand(std::holds_alternative<gesture::RubberBand>(ended));
+        return;
+    case Tool::Line:
+    case Tool::FilledEllipse:
+    case Tool::Ellipse:
+    case Tool::FilledRectangle:
+    case Tool::Rectangle:
+        finishShape(std::get_if<gesture::ShapeDrag>(&ended), button, modifiers, at);
+        return;
+    case Tool::Pencil:
+    case Tool::Eraser:
+        if (auto stroke = std::get_if<gesture::Stroke>(&ended)) {
+            gesture::Stroke finished = *stroke;
+            endStroke(finished);
         } else {
-            if (flags.paintToolOn)
-                endStroke();
-            else
-                workspace_.copyWorkImageToSlot();
+            workspace_.copyWorkImageToSlot();
         }
-    } catch (const AppError&) {
-        // The release ends where it failed, without a message; only a half-drawn ellipse
-        // preview is taken away.
-        if (gesture.ellipseDragActive)
-            abandonEllipse();
+        return;
+    case Tool::Text:
+        workspace_.copyWorkImageToSlot();
+        return;
     }
 }
 
-void PointerTools::picReal_MouseMove(int, int, int x, int y) {
-    if (!workspace_.doc.workImage.rect().contains(x, y))
+void PointerTools::dropBlock(bool pasted) {
+    if (pasted)
+        selection_.dropPastedBlock();
+    else
+        selection_.dropSelectedBlock();
+    chooseTool(Tool::AreaSelection);
+}
+
+void PointerTools::workImageHovered(QPoint at) {
+    if (!workspace_.doc.workImage.rect().contains(at))
         return;
-    colours_.readOut(raster::at(workspace_.doc.workImage, x, y));
+    colours_.readOut(raster::at(workspace_.doc.workImage, at.x(), at.y()));
     log_.add(Change::Status);
 }
 
-void PointerTools::Form_MouseMove() {
-    lblMsePos.clear();
+void PointerTools::pointerLeftView() {
+    pointerPosition_.clear();
     colours_.lblRGB.clear();
     log_.add(Change::Status);
 }
 
-void PointerTools::readViewColour(int x, int y) {
+void PointerTools::readViewColour(QPoint at) {
     // While a button is held the pointer may leave the view; off it there is no colour to read.
-    if (workspace_.view.raster.rect().contains(x, y)) {
-        const Colour c = raster::at(workspace_.view.raster, x, y);
+    if (workspace_.view.raster.rect().contains(at)) {
+        const Colour c = raster::at(workspace_.view.raster, at.x(), at.y());
         if (c != colours::grid)
             colours_.colorUnderMouse = c;
     }
     colours_.showColorUnderMouse();
 }
 
-void PointerTools::pencilStep(int button, int x, int y) {
+void PointerTools::pencilStep(gesture::Stroke& stroke, MouseButton button, QPoint at) {
     IconDocument& doc = workspace_.doc;
-    doc.modified = true;
-    gesture.strokeColor = flags.eraserOn ? doc.transparentColor : colours_.forButton(button);
-    const std::optional<QPoint> cell = workspace_.mapping().cellAt({x, y});
+    stroke.colour = tool_ == Tool::Eraser ? doc.transparentColor : colours_.forButton(button);
+    const std::optional<QPoint> cell = workspace_.mapping().cellAt(at);
     if (!cell)
         return;
     // A fast hand reports cells far apart: the segment from the previous cell closes the gap.
-    const std::vector<QPoint> cells = gesture.strokeCell
-                                          ? pixeltools::cellsBetween(*gesture.strokeCell, *cell)
+    const std::vector<QPoint> cells = stroke.lastCell
+                                          ? pixeltools::cellsBetween(*stroke.lastCell, *cell)
                                           : std::vector<QPoint>{*cell};
-    gesture.strokeCell = cell;
-    const QRect changed = pixeltools::paintCells(doc.workImage, cells, gesture.strokeColor);
-    gesture.strokeCells |= changed;
+    stroke.lastCell = cell;
+    const QRect changed = pixeltools::paintCells(doc.workImage, cells, stroke.colour);
+    stroke.cells |= changed;
     workspace_.showCells(changed);
 }
 
-void PointerTools::endStroke() {
-    gesture.strokeActive = false;
-    gesture.strokeCell.reset();
-    workspace_.commit(gesture.strokeCells);
-    gesture.strokeCells = {};
+void PointerTools::endStroke(gesture::Stroke& stroke) {
+    workspace_.commit(stroke.cells);
+    stroke = {};
 }
 
-void PointerTools::floodPress(int button, int x, int y) {
-    workspace_.doc.modified = true;
-    shapeStyle.workFillSolid = true;
+void PointerTools::floodPress(MouseButton button, QPoint at) {
     const ViewMapping mapping = workspace_.mapping();
     // Without a grid the fill starts at the pixel the view shows under the pointer, where the
     // pencil would paint, not one pixel beside it.
-    const std::optional<QPoint> shown =
-        mapping.cellSize <= 1 ? mapping.cellAt({x, y}) : std::nullopt;
+    const std::optional<QPoint> shown = mapping.cellSize <= 1 ? mapping.cellAt(at) : std::nullopt;
     const QRect changed =
-        floodFill(workspace_.doc.workImage, shown ? *shown : mapping.cellFloor({x, y}),
+        floodFill(workspace_.doc.workImage, shown ? *shown : mapping.cellFloor(at),
                   colours_.forButton(button));
     finishEdit(changed);
 }
 
-void PointerTools::pickerPress(int button, int x, int y) {
-    if (!workspace_.view.raster.rect().contains(x, y))
+void PointerTools::pickerPress(MouseButton button, QPoint at) {
+    if (!workspace_.view.raster.rect().contains(at))
         return;
-    const Colour c = raster::at(workspace_.view.raster, x, y);
+    const Colour c = raster::at(workspace_.view.raster, at.x(), at.y());
     if (c == colours::grid)
         return;
     colours_.setForButton(button, c);
@@ -212,4 +218,26 @@ void PointerTools::pickerPress(int button, int x, int y) {
 void PointerTools::finishEdit(const QRect& changedCells) {
     workspace_.showCells(changedCells);
     workspace_.commit(changedCells);
+}
+
+void PointerTools::cancelSelection() {
+    if (tool_ == Tool::AreaSelection &&
+        (selection_.outline() || selection_.stage() == AreaSelection::Stage::Floating))
+        chooseTool(Tool::AreaSelection);
+}
+
+void PointerTools::deleteSelection() {
+    if (selection_.stage() == AreaSelection::Stage::Floating) {
+        cancelSelection();
+        return;
+    }
+    if (tool_ != Tool::AreaSelection || !selection_.shown(bandInProgress()))
+        return;
+    selection_.clearSelectedCells();
+    chooseTool(Tool::AreaSelection);
+}
+
+void PointerTools::floatPastedBlock(block::Block pasted) {
+    chooseTool(Tool::AreaSelection);
+    selection_.floatPastedBlock(std::move(pasted));
 }

@@ -2,52 +2,39 @@
 
 #include "editor/Changes.h"
 #include "editor/Overlay.h"
-#include "platform/TextEditing.h"
+#include "model/MouseButton.h"
+#include "tools/Gesture.h"
 #include "tools/ShapeDrag.h"
 #include "tools/ToolState.h"
 
 #include <QString>
 
+class AreaSelection;
 struct ColourState;
-class Dialogs;
-class Messages;
+class TextCommand;
 class Workspace;
 
-// The tools of the expanded view: which tool is chosen, the gesture and the area selection in
-// progress, the previews above the view, and the press, move and release that drive them.
+// The tools of the expanded view: which tool is chosen, the gesture in progress, the shape
+// previews above the view, the view's cursor and the pointer's read-out, and the press, move and
+// release that drive them. The area selection and the text tool are parts of their own.
 class PointerTools {
 public:
-    PointerTools(Workspace& workspace, ColourState& colours, Messages& messages, Dialogs& dialogs,
-                 ChangeLog& log);
+    PointerTools(Workspace& workspace, AreaSelection& selection, TextCommand& text,
+                 ColourState& colours, ChangeLog& log);
 
-    ToolFlags flags;
-    GestureState gesture;
-    SelectionState selection;
-    ShapeStyle shapeStyle;
-    Overlay overlay;
-    ToolButtonFaces toolButtons;
-    ToolCursor viewCursor = ToolCursor::picPencil;
-    QString lblMsePos;
-    // The text tool: the image cell of the last text press, and the text dialog's text, font
-    // and colour, which carry over from one use to the next.
-    int textX = 0;
-    int textY = 0;
-    TextEditing text;
+    Tool tool() const { return tool_; }
+    const Gesture& gesture() const { return gesture_; }
+    const Overlay& overlay() const { return overlay_; }
+    const ToolButtonFaces& buttonFaces() const { return faces_; }
+    ToolCursor cursor() const { return cursor_; }
+    // The pointer's cell over the view, as the status line shows it.
+    const QString& pointerPosition() const { return pointerPosition_; }
+    bool bandInProgress() const { return std::holds_alternative<gesture::RubberBand>(gesture_); }
 
-    // Tool buttons (ToolSelection.cpp).
-    void cmdPaint_Click();
-    void cmdErase_Click();
-    void cmdLine_Click();
-    void cmdFlood_Click();
-    void cmdCircleDraw_Click();
-    void cmdFillCircleDraw_Click();
-    void cmdRect_Click();
-    void cmdFillBox_Click();
-    void cmdText_Click();
-    void cmdRegion_Click();
-    void cmdPicker_Click();
-    void ResetTools();
-    void ClearToolButtons();
+    // Every change of tool ends the area selection and marks the tool's button.
+    void chooseTool(Tool tool);
+    // Ends the area selection without choosing another tool.
+    void resetTools();
     // A colour chosen by hand is meant to be painted: an eraser now paints like the pencil.
     void colourChosenByHand();
     // Before every command: a stroke in progress is committed as if released, a shape drag is
@@ -56,75 +43,49 @@ public:
     // After a slot switch: the area tool starts over on the new image.
     void slotSwitched();
 
-    // The area selection's timer tick and the keys and commands around it
-    // (SelectionGestures.cpp).
-    void Timer1_Timer();
-    // A selection is shown: the marching rectangle outlines selected cells, captured or not.
-    bool selectionShown() const;
-    // Puts a block on the view as a floating paste at the top-left corner.
-    void floatPastedBlock(block::Block pasted);
     // Escape: a floating paste goes without being placed, a selection ends where it is.
     void cancelSelection();
     // Delete: the selected cells become transparent, one history state.
     void deleteSelection();
+    // Puts a pasted block on the view, floating, with the area tool chosen.
+    void floatPastedBlock(block::Block pasted);
 
-    // Pointer over the view and the work image (PointerHandlers.cpp).
-    void picContainer_MouseDown(int button, int shift, int x, int y);
-    void picContainer_MouseMove(int button, int shift, int x, int y);
-    void picContainer_MouseUp(int button, int shift, int x, int y);
-    void picReal_MouseMove(int button, int shift, int x, int y);
-    void Form_MouseMove();
+    // The pointer over the view, the work image and the window (PointerHandlers.cpp).
+    void viewPressed(MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at);
+    void viewMoved(MouseButton held, Qt::KeyboardModifiers modifiers, QPoint at);
+    void viewReleased(MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at);
+    void workImageHovered(QPoint at);
+    void pointerLeftView();
 
 private:
-    void chooseTool(ToolButton button, ToolCursor cursor);
-    void chooseShapeTool(ToolButton button, ShapeStyle::Kind kind, bool filled);
-    void setViewCursor(ToolCursor cursor);
-    void readViewColour(int x, int y);
-    void pencilStep(int button, int x, int y);
-    void floodPress(int button, int x, int y);
-    void pickerPress(int button, int x, int y);
+    void setCursor(ToolCursor cursor);
+    void readViewColour(QPoint at);
+    void pencilStep(gesture::Stroke& stroke, MouseButton button, QPoint at);
+    void endStroke(gesture::Stroke& stroke);
+    void floodPress(MouseButton button, QPoint at);
+    void pickerPress(MouseButton button, QPoint at);
     void finishEdit(const QRect& changedCells = {});
-    void endStroke();
+    void dropBlock(bool pasted);
 
-    // The branches of the area selection (SelectionGestures.cpp).
-    void takeBlockOffView();
-    void moveBlockInView(int x, int y);
-    // The marching rectangle moved or resized to `outline`.
-    void showShRect(const QRect& outline);
-    void dropBlock(const QRect& targetCells);
-    void beginPasteDrag(int x, int y);
-    void beginBlockDrag(int x, int y);
-    void beginRubberBand(int x, int y);
-    void pasteDragStep(int x, int y);
-    void blockDragStep(int x, int y);
-    void updateRubberBand(int x, int y);
-    void dropPastedBlock(int x, int y);
-    void dropSelectedBlock(int x, int y);
-    void finishRubberBand(int x, int y);
-    // The branches of the line and shape tools (ShapeGestures.cpp). Shift held snaps the shape.
-    void beginLine(int button, int x, int y);
-    void beginBox(int button, int x, int y);
-    void beginEllipse(int button, int x, int y);
-    void linePreview(int button, int shift, int x, int y);
-    void boxPreview(int button, int shift, int x, int y);
-    void ellipsePreview(int button, int shift, int x, int y);
-    void finishLine(int button, int shift, int x, int y);
-    void finishBox(int button, int shift, int x, int y);
-    void finishEllipse(int button, int shift, int x, int y);
-    void abandonEllipse();
-    void beginShapeDrag(bool& dragActive, int x, int y);
-    shapes::Drag shapeDrag(int shift, int x, int y) const;
-    void showShapePreview(const shapes::Drag& drag, int button);
+    // The line and shape tools (ShapeGestures.cpp). Shift held snaps the shape.
+    shapes::Drag shapeDrag(const gesture::ShapeDrag& drag, Qt::KeyboardModifiers modifiers,
+                           QPoint at) const;
+    void showShapePreview(const shapes::Drag& drag, MouseButton button);
     void hideShapePreview();
-    // Paints the drag's cells in the colour of `button` and commits them. False when it has no
-    // cells (a zero-width ellipse): then nothing is painted and no state recorded.
-    bool paintShape(const shapes::Drag& drag, int button);
-    // The text tool's press (TextPress.cpp).
-    void textPress(int button, int x, int y);
+    // A release draws only the drag its own press began (`drag`, null after a command ended it).
+    void finishShape(const gesture::ShapeDrag* drag, MouseButton button,
+                     Qt::KeyboardModifiers modifiers, QPoint at);
 
     Workspace& workspace_;
+    AreaSelection& selection_;
+    TextCommand& text_;
     ColourState& colours_;
-    Messages& messages_;
-    Dialogs& dialogs_;
     ChangeLog& log_;
+
+    Tool tool_ = Tool::Pencil;
+    Gesture gesture_;
+    Overlay overlay_;
+    ToolButtonFaces faces_;
+    ToolCursor cursor_ = ToolCursor::Pencil;
+    QString pointerPosition_;
 };

@@ -1,140 +1,82 @@
-// The tool buttons of the main window: each click resets the tools and the selection, then sets
-// its own flags, marks its button and gives the view its cursor.
+// Choosing a tool: each choice ends the area selection, then marks the tool's button and gives
+// the view the tool's cursor.
+#include "editor/AreaSelection.h"
 #include "editor/PointerTools.h"
-
-#include "edit/ColourState.h"
 #include "editor/Workspace.h"
 
-PointerTools::PointerTools(Workspace& workspace, ColourState& colours, Messages& messages,
-                           Dialogs& dialogs, ChangeLog& log)
-    : workspace_(workspace), colours_(colours), messages_(messages), dialogs_(dialogs), log_(log) {}
+namespace {
+ToolCursor cursorOf(Tool tool) {
+    switch (tool) {
+    case Tool::Eraser:
+        return ToolCursor::Eraser;
+    case Tool::FloodFill:
+        return ToolCursor::Flood;
+    case Tool::Text:
+        return ToolCursor::Text;
+    case Tool::AreaSelection:
+        return ToolCursor::Select;
+    case Tool::ColourPicker:
+        return ToolCursor::Picker;
+    case Tool::Pencil:
+    case Tool::Line:
+    case Tool::FilledEllipse:
+    case Tool::Ellipse:
+    case Tool::FilledRectangle:
+    case Tool::Rectangle:
+        break;
+    }
+    return ToolCursor::Pencil;
+}
+} // namespace
 
-void PointerTools::ResetTools() {
-    takeBlockOffView();
-    flags = {};
-    selection = {};
-    overlay.shRect.reset();
+PointerTools::PointerTools(Workspace& workspace, AreaSelection& selection, TextCommand& text,
+                           ColourState& colours, ChangeLog& log)
+    : workspace_(workspace), selection_(selection), text_(text), colours_(colours), log_(log) {}
+
+void PointerTools::resetTools() {
+    selection_.clear();
+    if (std::holds_alternative<gesture::RubberBand>(gesture_) ||
+        std::holds_alternative<gesture::BlockDrag>(gesture_) ||
+        std::holds_alternative<gesture::PasteDrag>(gesture_))
+        gesture_ = gesture::None{};
     // The view shows the work image as it is: that is the picture a block drag restores.
     workspace_.view.storePicture();
     log_.add(ChangeFlags(Change::Tools) | Change::Overlay);
 }
 
+void PointerTools::chooseTool(Tool tool) {
+    resetTools();
+    tool_ = tool;
+    highlightToolButton(faces_, tool);
+    cursor_ = cursorOf(tool);
+    if (tool == Tool::AreaSelection)
+        selection_.arm();
+    log_.add(ChangeFlags(Change::Focus) | Change::Tools);
+}
+
 void PointerTools::endGesture() {
-    if (gesture.strokeActive)
-        endStroke();
-    gesture.lineDragActive = gesture.boxDragActive = gesture.ellipseDragActive = false;
+    if (auto* stroke = std::get_if<gesture::Stroke>(&gesture_))
+        endStroke(*stroke);
+    if (std::holds_alternative<gesture::Stroke>(gesture_) ||
+        std::holds_alternative<gesture::ShapeDrag>(gesture_))
+        gesture_ = gesture::None{};
     hideShapePreview();
 }
 
 void PointerTools::slotSwitched() {
-    if (flags.selectToolOn)
-        cmdRegion_Click();
+    if (tool_ == Tool::AreaSelection)
+        chooseTool(Tool::AreaSelection);
 }
 
 void PointerTools::colourChosenByHand() {
-    flags.eraserOn = false;
+    if (tool_ == Tool::Eraser)
+        tool_ = Tool::Pencil;
     log_.add(Change::Tools);
 }
 
-void PointerTools::ClearToolButtons() {
-    clearToolButtons(toolButtons);
-}
-
-void PointerTools::chooseTool(ToolButton button, ToolCursor cursor) {
-    ClearToolButtons();
-    highlightToolButton(toolButtons, button);
-    log_.add(Change::Focus);
-    viewCursor = cursor;
-    log_.add(Change::Tools);
-}
-
-void PointerTools::chooseShapeTool(ToolButton button, ShapeStyle::Kind kind, bool filled) {
-    shapeStyle.shape1Kind = kind;
-    shapeStyle.shape1Filled = filled;
-    shapeStyle.workFillSolid = filled;
-    chooseTool(button, ToolCursor::picPencil);
-}
-
-void PointerTools::setViewCursor(ToolCursor cursor) {
-    if (viewCursor == cursor)
+void PointerTools::setCursor(ToolCursor cursor) {
+    if (cursor_ == cursor)
         return;
-    viewCursor = cursor;
+    cursor_ = cursor;
     log_.add(Change::Tools);
-}
-
-void PointerTools::cmdPaint_Click() {
-    ResetTools();
-    flags.paintToolOn = true;
-    chooseTool(ToolButton::cmdPaint, ToolCursor::picPencil);
-}
-
-void PointerTools::cmdErase_Click() {
-    ResetTools();
-    flags.eraserOn = true;
-    flags.paintToolOn = true;
-    ClearToolButtons();
-    highlightToolButton(toolButtons, ToolButton::cmdErase);
-    viewCursor = ToolCursor::picEraser;
-    log_.add(Change::Focus);
-    log_.add(Change::Tools);
-}
-
-void PointerTools::cmdLine_Click() {
-    ResetTools();
-    flags.lineToolOn = true;
-    chooseTool(ToolButton::cmdLine, ToolCursor::picPencil);
-}
-
-void PointerTools::cmdFlood_Click() {
-    ResetTools();
-    flags.floodToolOn = true;
-    chooseTool(ToolButton::cmdFlood, ToolCursor::picFlood);
-}
-
-void PointerTools::cmdFillCircleDraw_Click() {
-    ResetTools();
-    flags.filledEllipseToolOn = true;
-    chooseShapeTool(ToolButton::cmdFillCircleDraw, ShapeStyle::Oval, true);
-}
-
-void PointerTools::cmdCircleDraw_Click() {
-    ResetTools();
-    flags.ellipseToolOn = true;
-    chooseShapeTool(ToolButton::cmdCircleDraw, ShapeStyle::Oval, false);
-}
-
-void PointerTools::cmdFillBox_Click() {
-    ResetTools();
-    flags.filledRectToolOn = true;
-    chooseShapeTool(ToolButton::cmdFillBox, ShapeStyle::Rectangle, true);
-}
-
-void PointerTools::cmdRect_Click() {
-    ResetTools();
-    flags.rectToolOn = true;
-    chooseShapeTool(ToolButton::cmdRect, ShapeStyle::Rectangle, false);
-}
-
-void PointerTools::cmdText_Click() {
-    ResetTools();
-    flags.textToolOn = true;
-    chooseTool(ToolButton::cmdText, ToolCursor::picA);
-}
-
-void PointerTools::cmdRegion_Click() {
-    ResetTools();
-    viewCursor = ToolCursor::picSelect;
-    ClearToolButtons();
-    highlightToolButton(toolButtons, ToolButton::cmdRegion);
-    log_.add(Change::Focus);
-    flags.selectToolOn = true;
-    selection.Timer1Running = true;
-    selection.selectArmed = true;
-    log_.add(Change::Tools);
-}
-
-void PointerTools::cmdPicker_Click() {
-    ResetTools();
-    flags.pickerOn = true;
-    chooseTool(ToolButton::cmdPicker, ToolCursor::picColorpicker);
 }

@@ -18,8 +18,7 @@ Workspace::Workspace(ChangeLog& log, Colour windowBackground) : log_(log) {
     view.raster = raster::filled(layout::designView.size(), windowBackground);
 }
 
-void Workspace::PaintDown() {
-    ++paintDownCount;
+void Workspace::redrawView() {
     const std::optional<Colour> frame = view.paint(doc.workImage, mapping());
     if (frame)
         workFrameColour = frame;
@@ -34,6 +33,7 @@ void Workspace::showCells(const QRect& cells) {
 void Workspace::commit(const QRect& changedCells) {
     recordState(changedCells);
     copyWorkImageToSlot();
+    doc.modified = true;
 }
 
 void Workspace::recordState(const QRect& changedCells) {
@@ -70,14 +70,14 @@ void Workspace::redo() {
 void Workspace::showHistoryStep(const std::optional<QImage>& image) {
     if (image) {
         doc.workImage = *image;
-        PaintDown();
+        redrawView();
     }
     log_.add(ChangeFlags(Change::Tools) | Change::Focus);
 }
 
 void Workspace::refit(QSize image) {
     const Fit fitted = fit(image, windowLayout.availableArea());
-    doc.cellSize = fitted.cellSize;
+    cellSize = fitted.cellSize;
     view.resize(fitted.viewSize);
 }
 
@@ -85,7 +85,7 @@ void Workspace::windowResized(QSize client) {
     windowLayout.arrange(client);
     view.position.setX(WindowLayout::viewLeft());
     refit(doc.slotSize(selectors.selected));
-    PaintDown();
+    redrawView();
     log_.add(everythingShown);
 }
 
@@ -118,7 +118,7 @@ void Workspace::reselectSlot(SlotKind kind) {
     if (kind == SlotKind::Custom)
         view.removePicture();
     view.clearDrawing();
-    PaintDown();
+    redrawView();
     view.storePicture();
     if (afterSlotSwitch)
         afterSlotSwitch();

@@ -19,8 +19,12 @@ public:
 
     IconDocument doc;
     ExpandedView view;
+    int cellSize = 10; // view pixels per image pixel
+    // What the Icons frame shows: the file's path and the number of images it declared.
+    QString pathLabel = QStringLiteral("Untitled");
+    QString imageCountLabel;
     WindowLayout windowLayout;
-    ModCollections history;
+    UndoHistory history;
     // Selectors opt16, opt32, optAny: the one selected. Which are enabled follows iconMode.
     struct Selectors {
         SlotKind selected = SlotKind::Large;
@@ -29,17 +33,17 @@ public:
     std::optional<Colour> workFrameColour;
     // Runs after every slot switch: the area tool re-arms itself there.
     std::function<void()> afterSlotSwitch;
-    int paintDownCount = 0; // how often the whole view was repainted
 
-    ViewMapping mapping() const { return {doc.cellSize, doc.workImage.size()}; }
+    ViewMapping mapping() const { return {cellSize, doc.workImage.size()}; }
     ModeRule enabledSelectors() const { return iconmode::rule(doc.iconMode); }
 
     // The whole view repainted from the work image, and the work image copied into the slot.
-    void PaintDown();
+    void redrawView();
     // The view repainted for a block of cells that a tool changed in the work image.
     void showCells(const QRect& cells);
-    // The end of every edit: the work image becomes a history state and the slot's picture.
-    // `changedCells` is the block the edit changed, or empty when it does not know.
+    // The end of every edit: the work image becomes a history state and the slot's picture, and
+    // the icon is modified. `changedCells` is the block the edit changed, or empty when it does
+    // not know.
     void commit(const QRect& changedCells = {});
     void recordState(const QRect& changedCells = {});
     void restartHistory();

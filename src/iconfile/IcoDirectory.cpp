@@ -1,6 +1,6 @@
 #include "iconfile/IcoDirectory.h"
 
-#include "iconfile/ModIcoEd.h"
+#include "iconfile/IcoRecords.h"
 
 #include <algorithm>
 #include <array>
@@ -220,7 +220,7 @@ void convert565Rows(uchar* rows, const IcoEntry& entry) {
 
 void appendBmpBlock(QByteArray& out, QByteArrayView block, const IcoEntry& entry) {
     const int height = entry.size.height();
-    ModIcoEd::BitmapInfoHeader info;
+    icorecords::BitmapInfoHeader info;
     info.biWidth = entry.size.width();
     info.biHeight = 2 * height;
     info.biBitCount = std::uint16_t(entry.bitCount);
@@ -269,14 +269,14 @@ QByteArray rebuild(QByteArrayView file, const std::vector<const IcoEntry*>& entr
 
     QByteArray rebuilt;
     rebuilt.reserve(qsizetype(total));
-    ModIcoEd::IconDirectory directory;
+    icorecords::IconDirectory directory;
     directory.resourceType = iconType;
     directory.imageCount = std::uint16_t(entries.size());
     directory.appendTo(rebuilt);
     qint64 offset = headerBytes + qint64(entries.size()) * recordBytes;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const IcoEntry& entry = *entries[i];
-        ModIcoEd::IconDirectoryEntry record;
+        icorecords::IconDirectoryEntry record;
         record.width = std::uint8_t(entry.size.width() % largestSide);
         record.height = std::uint8_t(entry.size.height() % largestSide);
         record.bitCount = std::uint16_t(entry.format == EntryFormat::Png ? 32 : entry.bitCount);

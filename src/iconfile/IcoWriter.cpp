@@ -1,6 +1,6 @@
 #include "iconfile/IcoWriter.h"
 
-#include "iconfile/ModIcoEd.h"
+#include "iconfile/IcoRecords.h"
 
 #include <QBuffer>
 #include <QSaveFile>
@@ -22,8 +22,8 @@ void appendRows(QByteArray& out, const PreparedImage& image, int bitCount) {
     const int width = image.colour.width();
     const int height = image.colour.height();
     const int bytesPerPixel = bitCount / 8;
-    const int colourRowBytes = ModIcoEd::PaddedRowBytes(width * bitCount);
-    const int maskRowBytes = ModIcoEd::PaddedRowBytes(width);
+    const int colourRowBytes = icorecords::PaddedRowBytes(width * bitCount);
+    const int maskRowBytes = icorecords::PaddedRowBytes(width);
     const qsizetype start = out.size();
     out.append(qsizetype(height) * (colourRowBytes + maskRowBytes), '\0');
     auto* colourRow = reinterpret_cast<uchar*>(out.data()) + start;
@@ -57,8 +57,8 @@ struct FilePart {
     const KeptEntry* kept = nullptr;
 };
 
-ModIcoEd::IconDirectoryEntry keptRecord(const KeptEntry& kept) {
-    ModIcoEd::IconDirectoryEntry entry;
+icorecords::IconDirectoryEntry keptRecord(const KeptEntry& kept) {
+    icorecords::IconDirectoryEntry entry;
     entry.width = std::uint8_t(kept.width & 0xFF);
     entry.height = std::uint8_t(kept.height & 0xFF);
     entry.colourCount = kept.colourCount;
@@ -70,16 +70,16 @@ ModIcoEd::IconDirectoryEntry keptRecord(const KeptEntry& kept) {
 }
 
 QByteArray serialise(const std::vector<FilePart>& parts) {
-    std::vector<ModIcoEd::ImageHeaders> headers;
-    std::uint32_t offset = std::uint32_t(ModIcoEd::IconDirectory::byteSize +
-                                         parts.size() * ModIcoEd::IconDirectoryEntry::byteSize);
+    std::vector<icorecords::ImageHeaders> headers;
+    std::uint32_t offset = std::uint32_t(icorecords::IconDirectory::byteSize +
+                                         parts.size() * icorecords::IconDirectoryEntry::byteSize);
     for (const FilePart& part : parts) {
-        ModIcoEd::ImageHeaders partHeaders;
+        icorecords::ImageHeaders partHeaders;
         if (part.kept)
             partHeaders.entry = keptRecord(*part.kept);
         else
-            partHeaders = ModIcoEd::SetHeaderImage(part.image.colour.width(),
-                                                   part.image.colour.height(), part.bitCount);
+            partHeaders = icorecords::SetHeaderImage(part.image.colour.width(),
+                                                     part.image.colour.height(), part.bitCount);
         partHeaders.entry.blockOffset = offset;
         offset += partHeaders.entry.bytesInBlock;
         headers.push_back(partHeaders);
@@ -87,10 +87,10 @@ QByteArray serialise(const std::vector<FilePart>& parts) {
 
     QByteArray out;
     out.reserve(qsizetype(offset));
-    ModIcoEd::IconDirectory directory;
+    icorecords::IconDirectory directory;
     directory.imageCount = std::uint16_t(parts.size());
     directory.appendTo(out);
-    for (const ModIcoEd::ImageHeaders& partHeaders : headers)
+    for (const icorecords::ImageHeaders& partHeaders : headers)
         partHeaders.entry.appendTo(out);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (parts[i].kept) {
@@ -193,8 +193,8 @@ KeptEntry entryOf(const QImage& image) {
         image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG");
         return entry;
     }
-    const ModIcoEd::ImageHeaders headers =
-        ModIcoEd::SetHeaderImage(image.width(), image.height(), 32);
+    const icorecords::ImageHeaders headers =
+        icorecords::SetHeaderImage(image.width(), image.height(), 32);
     headers.info.appendTo(entry.block);
     appendRows(entry.block, prepareImage(image), 32);
     return entry;

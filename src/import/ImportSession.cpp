@@ -59,13 +59,13 @@ bool ImportSession::previewsVisible() const {
     return target_.width() <= largestShownPreview && target_.height() <= largestShownPreview;
 }
 
-void ImportSession::picInner_MouseDown(QPoint pointer) {
+void ImportSession::picturePressed(QPoint pointer) {
     anchor_ = current_ = importgeometry::clampToPicture(pointer, picture_.size());
     selection_ = QRect(anchor_, QSize(0, 0));
     dragging_ = true;
 }
 
-void ImportSession::picInner_MouseMove(QPoint pointer) {
+void ImportSession::pictureMoved(QPoint pointer) {
     current_ = importgeometry::clampToPicture(pointer, picture_.size());
     if (!dragging_)
         return;
@@ -76,7 +76,7 @@ void ImportSession::picInner_MouseMove(QPoint pointer) {
     selectionVisible_ = true;
 }
 
-void ImportSession::picInner_MouseUp() {
+void ImportSession::pictureReleased() {
     dragging_ = false;
     // A click or a one-pixel line is no area: the previews stay as they were.
     if (selection_.width() < 2 || selection_.height() < 2)
@@ -86,7 +86,7 @@ void ImportSession::picInner_MouseUp() {
     areaChosen_ = true;
 }
 
-void ImportSession::cmdselect_Click() {
+void ImportSession::selectWholePicture() {
     selection_ = picture_.rect();
     selectionVisible_ = true;
     drawPreviews(selection_, true);
@@ -102,7 +102,7 @@ void ImportSession::drawPreviews(const QRect& area, bool keepProportions) {
     raster::stretchDraw(picFill_, whole, picture_, area);
 }
 
-bool ImportSession::Command1_Click() {
+bool ImportSession::importSelection() {
     if (finished_)
         return true;
     if (!areaChosen_) {

@@ -23,13 +23,13 @@ public:
                                                       Messages& messages);
 
     // Pointer events on picInner, in picture pixels.
-    void picInner_MouseDown(QPoint pointer);
-    void picInner_MouseMove(QPoint pointer);
-    void picInner_MouseUp();
+    void picturePressed(QPoint pointer);
+    void pictureMoved(QPoint pointer);
+    void pictureReleased();
     // "Select all".
-    void cmdselect_Click();
+    void selectWholePicture();
     // "Import": true when the run has finished with a result.
-    bool Command1_Click();
+    bool importSelection();
     void selectMode(ImportMode mode) { mode_ = mode; }
     // The close box: the run ends and nothing is imported.
     void close() { finished_ = true; }
@@ -44,7 +44,6 @@ public:
     QRect selection() const { return selection_; }
     bool selectionVisible() const { return selectionVisible_; }
     bool dragging() const { return dragging_; }
-    bool areaChosen() const { return areaChosen_; }
 
     // picRatio and picFill, both W x H. They are always drawn but shown only while small.
     const QImage& picRatio() const { return picRatio_; }

@@ -42,8 +42,8 @@ inline constexpr int defaultCustomSide = 48;
 inline constexpr int maxCustomSide = 230;
 
 // The icon being edited: its images (three slots and the images of its file that are kept), the
-// work image of the slot being edited, and the fields that say how it is saved and shown. Form1
-// owns exactly one for the program's life.
+// work image of the slot being edited, and the fields that say how it is saved. The editor owns
+// exactly one for the program's life.
 struct IconDocument : IconImages {
     QImage workImage; // picReal: the working copy of the current slot
     int customWidth = defaultCustomSide;
@@ -52,9 +52,6 @@ struct IconDocument : IconImages {
     bool modified = false;
     Colour transparentColor;
     Colour backgroundColor;
-    int cellSize = 10;
-    QString pathLabel = QStringLiteral("Untitled");
-    QString imageCountLabel;
     QString filePath; // the file Save writes to; empty until the document has one
 
     QSize customSize() const { return {customWidth, customHeight}; }

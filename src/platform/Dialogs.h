@@ -34,15 +34,15 @@ public:
     virtual std::optional<FileChoice> saveFile(const FileDialogRequest& request) = 0;
     // The colour dialog, fully expanded and preset to `preset`.
     virtual std::optional<Colour> chooseColour(Colour preset) = 0;
-    // The size dialog frm_size, opened with the current custom size; nullopt when closed
+    // The size dialog IconSizeDialog, opened with the current custom size; nullopt when closed
     // without OK.
     virtual std::optional<QSize> customSize(QSize current) = 0;
     // The font dialog with its effects, preset to `preset`: the chosen font (name, size, bold,
     // italic, underline, strikethrough), or the error that ended it.
     virtual FontAnswer chooseFont(const QFont& preset) = 0;
-    // The text dialog Form4 over `editing`. What the user types and chooses stays in `editing`
+    // The text dialog TextDialog over `editing`. What the user types and chooses stays in `editing`
     // however the dialog closes; a colour chosen there is moved off `transparent`. True for OK.
     virtual bool editText(TextEditing& editing, Colour transparent) = 0;
-    // The about box frmAbout; returns when it is closed.
+    // The about box AboutDialog; returns when it is closed.
     virtual void showAbout() = 0;
 };

@@ -7,9 +7,9 @@
 #include <QString>
 #include <variant>
 
-// What the text dialog Form4 holds: the text box Text1's text, font and colour. The dialog lives
-// for the whole run, so all three carry over from one use of the text tool to the next; only the
-// colour is set anew by each press.
+// What the text dialog TextDialog holds: the text box Text1's text, font and colour. The dialog
+// lives for the whole run, so all three carry over from one use of the text tool to the next; only
+// the colour is set anew by each press.
 struct TextEditing {
     QString text = QStringLiteral("Text");
     QFont font = defaultFont();

@@ -24,13 +24,9 @@ QPoint snappedPointer(const Drag& drag, const ViewMapping& mapping) {
     const QPoint offset = snappedEndCell(drag, mapping) - mapping.cellFloor(drag.pointer);
     return drag.pointer + offset * mapping.cellSize;
 }
-} // namespace
-
-QLine line2(const Drag& drag, const ViewMapping& mapping) {
-    return {drag.start, snappedPointer(drag, mapping)};
-}
-
-QRect shape1(const Drag& drag, const ViewMapping& mapping) {
+// The drag's box in view pixels. A box runs from the press to the pointer; an ellipse is
+// centred on the press, with the pointer on its bounding box.
+QRect dragBox(const Drag& drag, const ViewMapping& mapping) {
     const QPoint p = snappedPointer(drag, mapping);
     const QPoint s = drag.start;
     if (drag.tool == Tool::Ellipse) {
@@ -41,6 +37,7 @@ QRect shape1(const Drag& drag, const ViewMapping& mapping) {
     return {p.x() > s.x() ? s.x() : p.x(), p.y() > s.y() ? s.y() : p.y(), std::abs(s.x() - p.x()),
             std::abs(s.y() - p.y())};
 }
+} // namespace
 
 Spans dragCells(const Drag& drag, const ViewMapping& mapping) {
     const QPoint from = mapping.cellFloor(drag.start);
@@ -50,7 +47,7 @@ Spans dragCells(const Drag& drag, const ViewMapping& mapping) {
     case Tool::Box:
         return boxCells(from, snappedEndCell(drag, mapping), drag.filled);
     case Tool::Ellipse: {
-        const QRect box = shape1(drag, mapping);
+        const QRect box = dragBox(drag, mapping);
         const int w = box.width() / mapping.cellSize;
         if (w == 0)
             return {};

@@ -3,7 +3,6 @@
 #include "model/ViewMapping.h"
 #include "tools/Shapes.h"
 
-#include <QLine>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -24,11 +23,6 @@ struct Drag {
     bool square = false; // Shift held: lines at multiples of 45 degrees, squares and circles
 };
 
-// The preview line Line2, from the press to the pointer (or its snapped end), in view pixels.
-QLine line2(const Drag& drag, const ViewMapping& mapping);
-// The preview shape Shape1 in view pixels. A box runs from the press to the pointer; an ellipse
-// is centred on the press, with the pointer on its bounding box.
-QRect shape1(const Drag& drag, const ViewMapping& mapping);
 // The cells the release paints. An ellipse narrower than one cell (w = 0) has none.
 Spans dragCells(const Drag& drag, const ViewMapping& mapping);
 

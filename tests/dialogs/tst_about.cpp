@@ -1,6 +1,6 @@
 #include "Version.h"
 #include "dialogs/AboutTexts.h"
-#include "dialogs/ui/frmAbout.h"
+#include "dialogs/ui/AboutDialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -37,7 +37,7 @@ private slots:
     void theBoxShowsTheTextsAndOkClosesIt() {
         QFETCH(bool, byEnter);
         const AboutTexts texts = aboutTexts(QStringLiteral("3.18.0"), QStringLiteral("6.4.2"));
-        frmAbout box(texts);
+        AboutDialog box(texts);
         QCOMPARE(box.windowTitle(), texts.caption);
         QVERIFY(box.isModal());
         QCOMPARE(box.lblTitle->text(), texts.title);

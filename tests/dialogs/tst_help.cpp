@@ -1,6 +1,6 @@
 #include "ScriptedDesktop.h"
+#include "desktop/QtDesktop.h"
 #include "dialogs/Help.h"
-#include "platform/qt/QtDesktop.h"
 
 #include <QDir>
 #include <QFile>

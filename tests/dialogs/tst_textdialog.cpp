@@ -1,6 +1,6 @@
 #include "ScriptedPrompts.h"
-#include "dialogs/TextDialog.h"
-#include "dialogs/ui/Form4.h"
+#include "dialogs/TextFace.h"
+#include "dialogs/ui/TextDialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,7 +78,7 @@ private slots:
     }
     void form4Keys() {
         QFETCH(int, closingKey);
-        Form4 form;
+        TextDialog form;
         TextEditing editing;
         editing.font = chosenFont();
         editing.colour = green;
@@ -100,12 +100,12 @@ private slots:
     // The buttons beside the text only report their clicks; the new face is shown in Text1,
     // which takes the keys again.
     void form4ButtonsReportTheirClicks() {
-        Form4 form;
+        TextDialog form;
         form.load(TextEditing{});
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QSignalSpy font(&form, &Form4::cmdFontClicked);
-        QSignalSpy colour(&form, &Form4::cmdColourClicked);
+        QSignalSpy font(&form, &TextDialog::cmdFontClicked);
+        QSignalSpy colour(&form, &TextDialog::cmdColourClicked);
         auto* cmdFont = form.findChild<QPushButton*>(QStringLiteral("cmdFont"));
         auto* cmdColour = form.findChild<QPushButton*>(QStringLiteral("cmdColour"));
         QTest::mouseClick(cmdFont, Qt::LeftButton);

@@ -54,50 +54,49 @@ private slots:
         QFETCH(bool, spectrum);
         QFETCH(QPoint, at);
         QFETCH(int, button);
+        const MouseButton pressed = button == 1 ? MouseButton::Left : MouseButton::Right;
         EditorHarness h(QStringLiteral(" "), grey);
         if (spectrum)
-            h.editor.picBasic_MouseDown(button, 0, at.x(), at.y());
+            h.editor.spectrumPressed(pressed, at);
         else
-            h.editor.pic16Color_MouseDown(button, 0, at.x(), at.y());
-        QTEST(h.editor.palette.colours.left, "left");
-        QTEST(h.editor.palette.colours.right, "right");
-        QTEST(h.editor.palette.colours.dialogStartColor, "dialogStart");
-        QCOMPARE(h.editor.palette.colours.lastPaletteButton, button);
+            h.editor.paletteSwatchPressed(pressed, at);
+        QTEST(h.editor.colours().left, "left");
+        QTEST(h.editor.colours().right, "right");
+        QTEST(h.editor.colours().dialogStartColor, "dialogStart");
+        QCOMPARE(h.editor.colours().lastPaletteButton, pressed);
     }
 
     void transparentSwatchGivesTheTransparentColour() {
         EditorHarness h(QStringLiteral(" "), grey);
-        h.editor.picTransparent_MouseDown(1, 0, 3, 3);
-        h.editor.picTransparent_MouseDown(2, 0, 3, 3);
-        QCOMPARE(h.editor.palette.colours.left, grey);
-        QCOMPARE(h.editor.palette.colours.right, grey);
+        h.editor.transparentSwatchPressed(MouseButton::Left);
+        h.editor.transparentSwatchPressed(MouseButton::Right);
+        QCOMPARE(h.editor.colours().left, grey);
+        QCOMPARE(h.editor.colours().right, grey);
     }
 
     void dialogAfterPalettePress() {
         EditorHarness h(QStringLiteral(" "), grey);
-        h.editor.cmdErase_Click();
+        h.editor.chooseTool(Tool::Eraser);
         h.prompts.colours.push_back(grey);
-        h.editor.pic16Color_MouseDown(2, 0, 4 * 16, 16); // red
-        h.editor.palette_DblClick();
+        h.editor.paletteSwatchPressed(MouseButton::Right, {4 * 16, 16}); // red
+        h.editor.paletteDoubleClicked();
         QCOMPARE(h.prompts.colourPresets, std::vector<Colour>{Colour::fromRgb(255, 0, 0)});
-        QCOMPARE(h.editor.palette.colours.right, Colour::fromRgb(192, 193, 192));
-        QCOMPARE(h.editor.palette.colours.dialogStartColor, Colour::fromRgb(192, 193, 192));
-        QCOMPARE(h.editor.palette.colours.left, colours::black);
+        QCOMPARE(h.editor.colours().right, Colour::fromRgb(192, 193, 192));
+        QCOMPARE(h.editor.colours().dialogStartColor, Colour::fromRgb(192, 193, 192));
+        QCOMPARE(h.editor.colours().left, colours::black);
         // The eraser now paints in the chosen colour.
-        QVERIFY(h.editor.pointer.flags.paintToolOn);
-        QVERIFY(!h.editor.pointer.flags.eraserOn);
+        QCOMPARE(h.editor.tools().tool(), Tool::Pencil);
     }
 
     void cancelledDialogChangesNothing() {
         EditorHarness h;
-        h.editor.cmdErase_Click();
-        h.editor.palette.colours.right = orange;
-        h.editor.palette.colours.dialogStartColor = grey;
-        h.editor.PicMseColorR_DblClick();
-        QCOMPARE(h.prompts.colourPresets, std::vector<Colour>{orange});
-        QCOMPARE(h.editor.palette.colours.right, orange);
-        QCOMPARE(h.editor.palette.colours.left, colours::black);
-        QVERIFY(h.editor.pointer.flags.eraserOn);
+        h.editor.chooseTool(Tool::Eraser);
+        h.editor.transparentSwatchPressed(MouseButton::Right);
+        h.editor.rightColourDoubleClicked();
+        QCOMPARE(h.prompts.colourPresets, std::vector<Colour>{h.background});
+        QCOMPARE(h.editor.colours().right, h.background);
+        QCOMPARE(h.editor.colours().left, colours::black);
+        QCOMPARE(h.editor.tools().tool(), Tool::Eraser);
         QVERIFY(h.prompts.messages.empty());
     }
 
@@ -119,8 +118,8 @@ private slots:
     void readOutShowsTheParts() {
         QFETCH(QPoint, at);
         EditorHarness h;
-        h.editor.picBasic_MouseMove(0, 0, at.x(), at.y());
-        QTEST(h.editor.palette.colours.lblRGB, "caption");
+        h.editor.spectrumHovered(at);
+        QTEST(h.editor.colours().lblRGB, "caption");
     }
 
     void spectrumHasItsBands() {

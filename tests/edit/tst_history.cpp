@@ -11,18 +11,15 @@ void draw(EditorHarness& h, int column) {
     h.stroke({{x, 5}});
 }
 
-// Stands for a menu command (a flip, say): it changes the image and records a state without any
-// press in the view.
+// A menu command: it changes the image and records a state without any press in the view.
 void mirror(EditorHarness& h) {
-    h.editor.workspace.doc.workImage = h.editor.workspace.doc.workImage.mirrored(true, false);
-    h.editor.recordState();
-    h.editor.PaintDown();
+    h.editor.flipHorizontal();
 }
 
 QString buttons(const Editor& e) {
     return QStringLiteral("undo %1, redo %2")
-        .arg(e.workspace.history.undoEnabled ? "on" : "off",
-             e.workspace.history.redoEnabled ? "on" : "off");
+        .arg(e.workspace().history.undoEnabled ? "on" : "off",
+             e.workspace().history.redoEnabled ? "on" : "off");
 }
 } // namespace
 
@@ -31,13 +28,13 @@ class HistoryTest : public QObject {
 private slots:
     void startsWithOneStateAndBothButtonsOff() {
         EditorHarness h;
-        QCOMPARE(h.editor.workspace.history.undoList.size(), std::size_t(1));
+        QCOMPARE(h.editor.workspace().history.undoList.size(), std::size_t(1));
         QCOMPARE(buttons(h.editor), QStringLiteral("undo off, redo off"));
     }
 
     void stepsBackAndForward() {
         EditorHarness h;
-        h.editor.palette.colours.left = red;
+        h.chooseColour(MouseButton::Left, red);
         draw(h, 0);
         draw(h, 1);
         QCOMPARE(h.corner(3, 1, red), QStringList{"##."});
@@ -49,19 +46,18 @@ private slots:
         QCOMPARE(h.corner(3, 1, red), QStringList{"..."});
         QCOMPARE(buttons(h.editor), QStringLiteral("undo off, redo on"));
         // The view and the slot follow the work image.
-        QCOMPARE(raster::at(h.editor.workspace.view.raster, 5, 5), h.background);
-        QCOMPARE(raster::at(h.editor.workspace.doc.slot(SlotKind::Large).image, 0, 0),
-                 h.background);
+        QCOMPARE(raster::at(h.editor.workspace().view.raster, 5, 5), h.background);
+        QCOMPARE(raster::at(h.editor.document().slot(SlotKind::Large).image, 0, 0), h.background);
 
         h.editor.undo(); // Undo is off: nothing happens
-        QCOMPARE(h.editor.workspace.history.undoneCount, 2);
+        QCOMPARE(h.editor.workspace().history.undoneCount, 2);
 
         h.editor.redo();
         QCOMPARE(h.corner(3, 1, red), QStringList{"#.."});
         h.editor.redo();
         QCOMPARE(h.corner(3, 1, red), QStringList{"##."});
         QCOMPARE(buttons(h.editor), QStringLiteral("undo on, redo off"));
-        QCOMPARE(raster::at(h.editor.workspace.view.raster, 15, 5), red);
+        QCOMPARE(raster::at(h.editor.workspace().view.raster, 15, 5), red);
     }
 
     void strokeAfterUndoDiscardsTheUndone() {
@@ -75,8 +71,8 @@ private slots:
         h.move(25, 5);
         h.release(25, 5);
         QCOMPARE(buttons(h.editor), QStringLiteral("undo on, redo off"));
-        QVERIFY(h.editor.workspace.history.redoList.empty());
-        QCOMPARE(h.editor.workspace.history.undoneCount, 0);
+        QVERIFY(h.editor.workspace().history.redoList.empty());
+        QCOMPARE(h.editor.workspace().history.undoneCount, 0);
         h.editor.redo();
         QCOMPARE(h.corner(3, 1, colours::black), QStringList{"..#"});
     }
@@ -92,8 +88,8 @@ private slots:
         h.editor.redo();
         QCOMPARE(h.corner(2, 1, colours::black), QStringList{"#."});
         h.editor.undo();
-        const QImage mirrored = h.editor.workspace.history.undoList.back();
-        QCOMPARE(h.editor.workspace.doc.workImage, mirrored);
+        const QImage mirrored = h.editor.workspace().history.undoList.back();
+        QCOMPARE(h.editor.document().workImage, mirrored);
         QCOMPARE(buttons(h.editor), QStringLiteral("undo on, redo on"));
     }
 
@@ -101,7 +97,7 @@ private slots:
         EditorHarness h;
         draw(h, 0);
         h.editor.undo();
-        h.editor.cmdPicker_Click();
+        h.editor.chooseTool(Tool::ColourPicker);
         h.press(5, 5);
         h.release(5, 5);
         QCOMPARE(buttons(h.editor), QStringLiteral("undo off, redo off"));
@@ -112,9 +108,9 @@ private slots:
     void snapshotsDoNotFollowLaterDrawing() {
         EditorHarness h;
         draw(h, 0);
-        const QImage recorded = h.editor.workspace.history.undoList.back().copy();
+        const QImage recorded = h.editor.workspace().history.undoList.back().copy();
         draw(h, 1);
-        QCOMPARE(h.editor.workspace.history.undoList[1], recorded);
+        QCOMPARE(h.editor.workspace().history.undoList[1], recorded);
     }
 
     void slotSwitchStartsAFreshHistory() {
@@ -123,9 +119,9 @@ private slots:
         draw(h, 1);
         h.editor.undo();
         h.editor.selectSlot(SlotKind::Small);
-        QCOMPARE(h.editor.workspace.history.undoList.size(), std::size_t(1));
+        QCOMPARE(h.editor.workspace().history.undoList.size(), std::size_t(1));
         QCOMPARE(buttons(h.editor), QStringLiteral("undo off, redo off"));
-        QCOMPARE(h.editor.workspace.history.undoList.front().size(), QSize(16, 16));
+        QCOMPARE(h.editor.workspace().history.undoList.front().size(), QSize(16, 16));
     }
 };
 

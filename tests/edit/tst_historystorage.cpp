@@ -43,7 +43,7 @@ QRect stroke(QImage& work, QRandomGenerator& rng) {
 
 // Both histories, fed the same calls, and the work image the editor would hold.
 struct TwinHistories {
-    ModCollections deltas;
+    UndoHistory deltas;
     SnapshotHistory reference;
     QImage work;
 
@@ -241,7 +241,7 @@ private slots:
     void ceilingSettingInMegabytes_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<qulonglong>("bytes");
-        const qulonglong fallback = ModCollections::defaultCeiling;
+        const qulonglong fallback = UndoHistory::defaultCeiling;
         QTest::newRow("missing") << QString() << fallback;
         QTest::newRow("not a number") << QStringLiteral("lots") << fallback;
         QTest::newRow("zero") << QStringLiteral("0") << fallback;
@@ -262,7 +262,7 @@ private slots:
                                   QStringLiteral("3"));
         Editor editor(desktop.services(), paper, QStringLiteral("/nonexistent"));
         editor.startUp(QStringLiteral(" "));
-        QCOMPARE(editor.workspace.history.ceiling(), std::size_t(3) << 20);
+        QCOMPARE(editor.workspace().history.ceiling(), std::size_t(3) << 20);
     }
 };
 

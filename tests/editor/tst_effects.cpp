@@ -11,25 +11,25 @@ const Colour red = Colour::fromRgb(255, 0, 0);
 void run(Editor& editor, Command command) {
     switch (command) {
     case Command::FlipHorizontal:
-        return editor.mnuHorz_Click();
+        return editor.flipHorizontal();
     case Command::FlipVertical:
-        return editor.mnuVert_Click();
+        return editor.flipVertical();
     case Command::RotateRight:
-        return editor.mnuRotateRight_Click();
+        return editor.rotateRight();
     case Command::RotateLeft:
-        return editor.mnuRotateLeft_Click();
+        return editor.rotateLeft();
     case Command::Build32:
-        return editor.mnubuild32_Click();
+        return editor.buildLargeFromSmall();
     case Command::Build16:
-        return editor.mnubuild16_Click();
+        return editor.buildSmallFromLarge();
     }
 }
 
 // A red pixel at the top left of the Large image, then `slot` selected afresh: its history
 // starts with one state, and Undo is off.
 void drawCornerThenSelect(EditorHarness& h, SlotKind slot) {
-    raster::set(h.editor.workspace.doc.workImage, 0, 0, red);
-    h.editor.PaintDown();
+    h.paintCell({0, 0}, red);
+    h.editor.redrawView();
     h.editor.reselectSlot(slot);
 }
 
@@ -37,7 +37,7 @@ void drawCornerThenSelect(EditorHarness& h, SlotKind slot) {
 void editCustom(EditorHarness& h, QSize size) {
     h.prompts.sizes.push_back(size);
     h.editor.chooseMode(iconmode::listIndex(IconMode::AnySize));
-    h.editor.optAnyDoubleClick();
+    h.editor.customSelectorDoubleClicked();
 }
 } // namespace
 
@@ -65,37 +65,37 @@ private slots:
         QFETCH(QPoint, redAt);
         EditorHarness h;
         drawCornerThenSelect(h, slot);
-        h.editor.workspace.doc.modified = false;
-        const QImage before = h.editor.workspace.doc.workImage;
-        QVERIFY(!h.editor.workspace.history.undoEnabled);
+        h.saveAsTemporaryFile();
+        const QImage before = h.editor.document().workImage;
+        QVERIFY(!h.editor.workspace().history.undoEnabled);
 
         run(h.editor, command);
         QVERIFY(h.prompts.messages.empty());
-        QVERIFY(h.editor.workspace.doc.modified);
-        QVERIFY(h.editor.workspace.history.undoEnabled);
+        QVERIFY(h.editor.document().modified);
+        QVERIFY(h.editor.workspace().history.undoEnabled);
         const Colour atRed = h.pixel(redAt.x(), redAt.y());
         QVERIFY2(atRed.red() > 100 && atRed.green() < 200, "the red corner moved there");
-        QCOMPARE(h.editor.workspace.doc.slot(slot).image, h.editor.workspace.doc.workImage);
+        QCOMPARE(h.editor.document().slot(slot).image, h.editor.document().workImage);
         QCOMPARE(h.viewAt(redAt.x() * 10 + 5, redAt.y() * 10 + 5), atRed);
 
         h.editor.undo();
-        QCOMPARE(h.editor.workspace.doc.workImage, before);
-        QCOMPARE(h.editor.workspace.doc.slot(slot).image, before);
+        QCOMPARE(h.editor.document().workImage, before);
+        QCOMPARE(h.editor.document().slot(slot).image, before);
     }
 
     void buildFillsTheSlotBeingEditedFromTheOther() {
         EditorHarness h;
         h.editor.selectSlot(SlotKind::Small);
-        raster::fill(h.editor.workspace.doc.workImage, h.editor.workspace.doc.workImage.rect(),
-                     red);
-        h.editor.PaintDown();
+        h.chooseColour(MouseButton::Left, red);
+        h.editor.chooseTool(Tool::FloodFill);
+        h.stroke({{5, 5}});
+        h.editor.redrawView();
         h.editor.selectSlot(SlotKind::Large);
 
-        h.editor.mnubuild32_Click();
-        QCOMPARE(h.editor.workspace.doc.workImage, raster::filled({32, 32}, red));
-        QCOMPARE(h.editor.workspace.doc.slot(SlotKind::Large).image,
-                 h.editor.workspace.doc.workImage);
-        QCOMPARE(h.editor.workspace.doc.slot(SlotKind::Small).image, raster::filled({16, 16}, red));
+        h.editor.buildLargeFromSmall();
+        QCOMPARE(h.editor.document().workImage, raster::filled({32, 32}, red));
+        QCOMPARE(h.editor.document().slot(SlotKind::Large).image, h.editor.document().workImage);
+        QCOMPARE(h.editor.document().slot(SlotKind::Small).image, raster::filled({16, 16}, red));
     }
 
     void buildNeedsASourcePicture_data() {
@@ -106,30 +106,30 @@ private slots:
     void buildNeedsASourcePicture() {
         QFETCH(QString, commandLine);
         EditorHarness h{commandLine};
-        const QImage before = h.editor.workspace.doc.workImage;
-        QVERIFY(!h.editor.workspace.doc.slot(SlotKind::Small).hasPicture);
+        const QImage before = h.editor.document().workImage;
+        QVERIFY(!h.editor.document().slot(SlotKind::Small).hasPicture);
 
-        h.editor.mnubuild32_Click();
+        h.editor.buildLargeFromSmall();
         QCOMPARE(h.prompts.texts(), QStringList{"No source icon!"});
         QCOMPARE(h.prompts.messages.front().icon, MessageIcon::Critical);
         QCOMPARE(h.prompts.messages.front().title, applicationTitle);
-        QCOMPARE(h.editor.workspace.doc.workImage, before);
-        QVERIFY(!h.editor.workspace.doc.modified);
-        QVERIFY(!h.editor.workspace.history.undoEnabled);
+        QCOMPARE(h.editor.document().workImage, before);
+        QVERIFY(!h.editor.document().modified);
+        QVERIFY(!h.editor.workspace().history.undoEnabled);
 
         // Once the Small slot has been selected it holds a picture.
         h.editor.selectSlot(SlotKind::Small);
         h.editor.selectSlot(SlotKind::Large);
-        h.editor.mnubuild32_Click();
+        h.editor.buildLargeFromSmall();
         QCOMPARE(h.prompts.messages.size(), std::size_t(1));
-        QVERIFY(h.editor.workspace.doc.modified);
+        QVERIFY(h.editor.document().modified);
     }
 
     void squareCustomImageTurns() {
         EditorHarness h;
         editCustom(h, {48, 48});
-        raster::set(h.editor.workspace.doc.workImage, 0, 0, red);
-        h.editor.mnuRotateRight_Click();
+        h.paintCell({0, 0}, red);
+        h.editor.rotateRight();
         QCOMPARE(h.pixel(47, 0), red);
         QVERIFY(h.prompts.messages.empty());
     }
@@ -137,21 +137,21 @@ private slots:
     void customImageThatIsNotSquareRefusesTurnsButFlips() {
         EditorHarness h;
         editCustom(h, {48, 20});
-        raster::set(h.editor.workspace.doc.workImage, 0, 0, red);
-        h.editor.PaintDown();
-        h.editor.workspace.doc.modified = false;
-        const QImage before = h.editor.workspace.doc.workImage;
+        h.paintCell({0, 0}, red);
+        h.editor.reselectSlot(SlotKind::Custom); // the history starts again
+        h.saveAsTemporaryFile();
+        const QImage before = h.editor.document().workImage;
 
         for (const Command turn : {Command::RotateRight, Command::RotateLeft})
             run(h.editor, turn);
         QCOMPARE(h.prompts.texts(), (QStringList{"Icon is not square!", "Icon is not square!"}));
-        QCOMPARE(h.editor.workspace.doc.workImage, before);
-        QVERIFY(!h.editor.workspace.doc.modified);
-        QVERIFY(!h.editor.workspace.history.undoEnabled);
+        QCOMPARE(h.editor.document().workImage, before);
+        QVERIFY(!h.editor.document().modified);
+        QVERIFY(!h.editor.workspace().history.undoEnabled);
 
-        h.editor.mnuHorz_Click();
+        h.editor.flipHorizontal();
         QCOMPARE(h.pixel(47, 0), red);
-        h.editor.mnuVert_Click();
+        h.editor.flipVertical();
         QCOMPARE(h.pixel(47, 19), red);
         QCOMPARE(h.prompts.messages.size(), std::size_t(2));
     }
@@ -162,17 +162,17 @@ private slots:
         EditorHarness h;
         drawCornerThenSelect(h, SlotKind::Small);
         h.editor.selectSlot(SlotKind::Large);
-        effects::Enabling enabled = h.editor.nmuEffects_Click();
+        effects::Enabling enabled = h.editor.effectsMenuOpened();
         QVERIFY(enabled.build32 && !enabled.build16);
-        const QImage before = h.editor.workspace.doc.workImage;
-        h.editor.mnubuild16_Click();
-        QCOMPARE(h.editor.workspace.doc.workImage, before);
+        const QImage before = h.editor.document().workImage;
+        h.editor.buildSmallFromLarge();
+        QCOMPARE(h.editor.document().workImage, before);
 
         editCustom(h, {48, 48});
-        enabled = h.editor.nmuEffects_Click();
+        enabled = h.editor.effectsMenuOpened();
         QVERIFY(!enabled.build32 && !enabled.build16);
-        h.editor.mnubuild32_Click();
-        QCOMPARE(h.editor.workspace.doc.workImage.size(), QSize(48, 48));
+        h.editor.buildLargeFromSmall();
+        QCOMPARE(h.editor.document().workImage.size(), QSize(48, 48));
         QVERIFY(h.prompts.messages.empty());
     }
 };

@@ -27,9 +27,7 @@ class FileCommandsTest : public QObject {
     QString path(const QString& name) const { return dir.filePath(name); }
 
     static void paint(EditorHarness& f, int x, int y, Colour colour) {
-        raster::set(f.editor.workspace.doc.workImage, x, y, colour);
-        f.editor.workspace.doc.modified = true;
-        f.editor.PaintDown();
+        f.paintCell({x, y}, colour);
     }
 
 private slots:
@@ -38,20 +36,20 @@ private slots:
         paint(f, 0, 0, red);
         const QString target = path("first.ico");
         f.prompts.saveChoices.push_back(FileChoice{target, 0});
-        f.editor.toolbarButtonClick(QStringLiteral("SAVE"));
+        f.editor.fileCommand(FileCommand::Save);
         QCOMPARE(QFileInfo(target).size(), 4150);
-        QCOMPARE(f.editor.workspace.doc.pathLabel, target);
-        QVERIFY(!f.editor.workspace.doc.modified);
+        QCOMPARE(f.editor.workspace().pathLabel, target);
+        QVERIFY(!f.editor.document().modified);
         QCOMPARE(f.prompts.fileRequests.size(), std::size_t(1));
         QCOMPARE(f.prompts.fileRequests[0].filters, QStringList{"Icons (*.ico)|*.ico"});
         QCOMPARE(f.prompts.fileRequests[0].defaultSuffix, QStringLiteral("ico"));
 
         paint(f, 1, 0, blue);
-        f.editor.toolbarButtonClick(QStringLiteral("SAVE")); // no second dialog
+        f.editor.fileCommand(FileCommand::Save); // no second dialog
         QCOMPARE(f.prompts.fileRequests.size(), std::size_t(1));
-        QVERIFY(!f.editor.workspace.doc.modified);
+        QVERIFY(!f.editor.document().modified);
 
-        f.editor.toolbarMenuClick(QStringLiteral("mnu_save")); // "Save as..." always asks
+        f.editor.fileCommand(FileCommand::SaveAs); // "Save as..." always asks
         QCOMPARE(f.prompts.fileRequests.size(), std::size_t(2));
         QCOMPARE(f.prompts.fileRequests[1].initialFolder, dir.path());
     }
@@ -62,36 +60,37 @@ private slots:
         const QString target = path("missing-folder/icon.ico");
         f.prompts.saveChoices.push_back(FileChoice{target, 0});
         f.prompts.answers.push_back(Answer::Yes); // "Save the current Icon?"
-        f.editor.toolbarButtonClick(QStringLiteral("NEW"));
+        f.editor.fileCommand(FileCommand::New);
         QCOMPARE(f.prompts.messages.size(), std::size_t(2));
         QVERIFY(f.prompts.messages[1].text.startsWith(QStringLiteral("WriteDataToFile 76 ")));
         // The save did not happen, so New did not go on.
-        QVERIFY(f.editor.workspace.doc.modified);
-        QCOMPARE(f.editor.workspace.doc.pathLabel, QStringLiteral("Untitled"));
+        QVERIFY(f.editor.document().modified);
+        QCOMPARE(f.editor.workspace().pathLabel, QStringLiteral("Untitled"));
         QCOMPARE(f.pixel(0, 0), red);
     }
 
     void newResetsTheDocument() {
         EditorHarness f;
         f.editor.chooseMode(3);
+        f.prompts.saveChoices.push_back(FileChoice{path("old.ico"), 0});
+        f.editor.fileCommand(FileCommand::SaveAs);
         paint(f, 0, 0, red);
-        f.editor.workspace.doc.filePath = path("old.ico");
         f.prompts.answers = {Answer::Cancel, Answer::No};
-        f.editor.toolbarButtonClick(QStringLiteral("NEW"));
+        f.editor.fileCommand(FileCommand::New);
         QCOMPARE(f.pixel(0, 0), red); // Cancel: nothing changed
-        QCOMPARE(f.editor.workspace.doc.iconMode, IconMode::AnySize);
+        QCOMPARE(f.editor.document().iconMode, IconMode::AnySize);
 
-        f.editor.toolbarButtonClick(QStringLiteral("NEW"));
-        QCOMPARE(f.editor.workspace.doc.iconMode, IconMode::Multi);
-        QCOMPARE(f.editor.workspace.selectors.selected, SlotKind::Large);
-        QCOMPARE(f.editor.workspace.doc.pathLabel, QStringLiteral("Untitled"));
-        QVERIFY(f.editor.workspace.doc.filePath.isEmpty());
-        QVERIFY(!f.editor.workspace.doc.modified);
-        QCOMPARE(f.editor.workspace.doc.cellSize, 10);
-        QCOMPARE(f.editor.workspace.history.undoList.size(), std::size_t(1));
-        QVERIFY(!f.editor.workspace.history.undoEnabled);
+        f.editor.fileCommand(FileCommand::New);
+        QCOMPARE(f.editor.document().iconMode, IconMode::Multi);
+        QCOMPARE(f.editor.workspace().selectors.selected, SlotKind::Large);
+        QCOMPARE(f.editor.workspace().pathLabel, QStringLiteral("Untitled"));
+        QVERIFY(f.editor.document().filePath.isEmpty());
+        QVERIFY(!f.editor.document().modified);
+        QCOMPARE(f.editor.workspace().cellSize, 10);
+        QCOMPARE(f.editor.workspace().history.undoList.size(), std::size_t(1));
+        QVERIFY(!f.editor.workspace().history.undoEnabled);
         f.editor.chooseMode(3);
-        QCOMPARE(f.editor.workspace.doc.workImage.size(), QSize(48, 48));
+        QCOMPARE(f.editor.document().workImage.size(), QSize(48, 48));
         QCOMPARE(f.pixel(0, 0), EditorHarness::defaultBackground);
     }
 
@@ -116,21 +115,21 @@ private slots:
         const QString target = path(QStringLiteral("round%1.ico").arg(modeIndex));
         f.prompts.saveChoices.push_back(FileChoice{target, 0});
         QVERIFY(f.editor.saveAs());
-        const IconDocument saved = f.editor.workspace.doc;
+        const IconDocument saved = f.editor.workspace().doc;
 
         EditorHarness g;
         g.prompts.openChoices.push_back(FileChoice{target, 0});
-        g.editor.toolbarButtonClick(QStringLiteral("OPEN"));
+        g.editor.fileCommand(FileCommand::Open);
         QVERIFY2(g.prompts.messages.empty(), qPrintable(g.prompts.texts().join('|')));
-        QCOMPARE(g.editor.workspace.doc.iconMode, saved.iconMode);
+        QCOMPARE(g.editor.document().iconMode, saved.iconMode);
         for (SlotKind kind : {SlotKind::Small, SlotKind::Large, SlotKind::Custom}) {
             if (iconmode::rule(saved.iconMode).selected != kind &&
                 !(saved.iconMode == IconMode::Multi && kind != SlotKind::Custom))
                 continue;
-            QCOMPARE(g.editor.workspace.doc.slot(kind).image, saved.slot(kind).image);
+            QCOMPARE(g.editor.document().slot(kind).image, saved.slot(kind).image);
         }
-        QCOMPARE(g.editor.workspace.doc.pathLabel, target);
-        QVERIFY(!g.editor.workspace.doc.modified);
+        QCOMPARE(g.editor.workspace().pathLabel, target);
+        QVERIFY(!g.editor.document().modified);
     }
 
     void openPlacesImagesBySize_data() {
@@ -161,47 +160,45 @@ private slots:
 
         EditorHarness f;
         f.prompts.openChoices.push_back(FileChoice{file, 0});
-        const int paintsBefore = f.editor.workspace.paintDownCount;
         QSignalSpy notifications(&f.editor, &Editor::changed);
-        f.editor.openFile(0);
-        // One repaint of the view, and the window hears of it once.
-        QCOMPARE(f.editor.workspace.paintDownCount - paintsBefore, 1);
+        f.editor.openFile(OpenMode::Document);
+        // The window hears of it once.
         QCOMPARE(notifications.size(), 1);
         QTEST(f.prompts.texts(), "messages");
-        QCOMPARE(f.editor.workspace.doc.imageCountLabel,
+        QCOMPARE(f.editor.workspace().imageCountLabel,
                  QStringLiteral("# Images: %1").arg(sizes.size()));
-        QTEST(f.editor.workspace.doc.iconMode, "mode");
-        QCOMPARE(f.editor.workspace.selectors.selected, selected);
-        QTEST(f.editor.workspace.doc.customCaption(), "caption");
+        QTEST(f.editor.document().iconMode, "mode");
+        QCOMPARE(f.editor.workspace().selectors.selected, selected);
+        QTEST(f.editor.document().customCaption(), "caption");
         QCOMPARE(f.pixel(0, 0), blue);
-        QCOMPARE(f.editor.workspace.doc.workImage.size(),
-                 f.editor.workspace.doc.slotSize(selected));
+        QCOMPARE(f.editor.document().workImage.size(), f.editor.document().slotSize(selected));
         QCOMPARE(f.settings.value(settings::dialogSection, settings::openDirKey), dir.path() + '/');
         QCOMPARE(f.settings.value(settings::dialogSection, settings::openIndexKey),
                  QStringLiteral("1"));
         // The loaded icon is the history's only state, whatever slot switch it took.
-        QCOMPARE(f.editor.workspace.history.undoList.size(), std::size_t(1));
-        QVERIFY(!f.editor.workspace.history.undoEnabled);
+        QCOMPARE(f.editor.workspace().history.undoList.size(), std::size_t(1));
+        QVERIFY(!f.editor.workspace().history.undoEnabled);
     }
 
     void unreadableFileLeavesTheDocument() {
         EditorHarness f;
         paint(f, 0, 0, red);
-        f.editor.workspace.doc.modified = false;
+        f.saveAsTemporaryFile();
         const QString file = path("broken.ico");
         QFile broken(file);
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("not an icon at all");
         broken.close();
         f.prompts.openChoices.push_back(FileChoice{file, 0});
-        f.editor.openFile(0);
+        f.editor.openFile(OpenMode::Document);
         QCOMPARE(f.prompts.messages.size(), std::size_t(1));
         QVERIFY(f.prompts.messages[0].text.startsWith(QStringLiteral("Error # ")));
         QCOMPARE(f.pixel(0, 0), red);
         QCOMPARE(f.slotAt(SlotKind::Large, 0, 0), red);
-        QCOMPARE(f.editor.workspace.doc.pathLabel, QStringLiteral("Untitled"));
+        QCOMPARE(f.editor.workspace().pathLabel,
+                 f.programFolder.filePath(QStringLiteral("saved.ico")));
 
-        f.editor.openFile(0); // a cancelled dialog says nothing
+        f.editor.openFile(OpenMode::Document); // a cancelled dialog says nothing
         QCOMPARE(f.prompts.messages.size(), std::size_t(1));
     }
 
@@ -210,14 +207,14 @@ private slots:
         const QString file = path("small.bmp");
         QVERIFY(solid({10, 10}, red).save(file));
         f.prompts.openChoices.push_back(FileChoice{file, 0});
-        f.editor.toolbarMenuClick(QStringLiteral("mnu_import"));
+        f.editor.fileCommand(FileCommand::Import);
         QCOMPARE(f.prompts.fileRequests[0].filters.first(),
                  QStringLiteral("Images (*.bmp;*.jpg;*gif;*wmf)|*.bmp;*.jpg;*.gif;*wmf"));
         QCOMPARE(f.slotAt(SlotKind::Large, 9, 9), red);
         QCOMPARE(f.slotAt(SlotKind::Large, 10, 9), EditorHarness::defaultBackground);
         QCOMPARE(f.slotAt(SlotKind::Small, 0, 0), EditorHarness::defaultBackground);
         // An import is an edit of the icon: the label keeps naming the icon.
-        QCOMPARE(f.editor.workspace.doc.pathLabel, QStringLiteral("Untitled"));
+        QCOMPARE(f.editor.workspace().pathLabel, QStringLiteral("Untitled"));
     }
 
     void openPictureFillsAllSlots() {
@@ -225,7 +222,7 @@ private slots:
         const QString file = path("full.png");
         QVERIFY(solid({32, 32}, red).save(file));
         f.prompts.openChoices.push_back(FileChoice{file, 0});
-        f.editor.openFile(0);
+        f.editor.openFile(OpenMode::Document);
         QCOMPARE(f.slotAt(SlotKind::Small, 15, 15), red);
         QCOMPARE(f.slotAt(SlotKind::Large, 31, 31), red);
         QCOMPARE(f.slotAt(SlotKind::Custom, 47, 47), red);
@@ -237,17 +234,17 @@ private slots:
     void largePictureGoesThroughTheImportWindow() {
         EditorHarness f;
         paint(f, 0, 0, blue);
-        f.editor.workspace.doc.modified = false;
+        f.saveAsTemporaryFile();
         const QString file = path("large.png");
         QVERIFY(solid({100, 50}, red).save(file));
         f.prompts.openChoices = {FileChoice{file, 0}, FileChoice{file, 0}};
         f.prompts.imports = {std::nullopt, ImportResult{solid({32, 32}, red), {}, {}, {}}};
-        f.editor.toolbarMenuClick(QStringLiteral("mnu_import"));
+        f.editor.fileCommand(FileCommand::Import);
         QCOMPARE(f.prompts.importRequests.size(), std::size_t(1));
         QCOMPARE(f.prompts.importRequests[0].target, QSize(32, 32));
         QCOMPARE(f.pixel(0, 0), blue); // closed without importing: nothing changes
 
-        f.editor.toolbarMenuClick(QStringLiteral("mnu_import"));
+        f.editor.fileCommand(FileCommand::Import);
         QCOMPARE(f.pixel(0, 0), red);
         QCOMPARE(f.slotAt(SlotKind::Large, 31, 31), red);
     }
@@ -256,12 +253,12 @@ private slots:
         const QString file = path("cli.ico");
         QVERIFY(saveIcon({{fixture::solid({16, 16}, red.toQRgb()), 32}}, file));
         EditorHarness f('"' + file + '"');
-        QCOMPARE(f.editor.workspace.doc.iconMode, IconMode::SmallOnly);
+        QCOMPARE(f.editor.document().iconMode, IconMode::SmallOnly);
         QCOMPARE(f.pixel(0, 0), red);
 
         EditorHarness missing(path("nowhere.ico"));
         QCOMPARE(missing.prompts.texts(), QStringList{"Error # 53 - File not found"});
-        QCOMPARE(missing.editor.workspace.doc.pathLabel, QStringLiteral("Untitled"));
+        QCOMPARE(missing.editor.workspace().pathLabel, QStringLiteral("Untitled"));
     }
 
     void exportWritesTransparentPixelsAsAlpha() {
@@ -269,7 +266,7 @@ private slots:
         paint(f, 1, 0, red);
         const QString png = path("out.png");
         f.prompts.saveChoices.push_back(FileChoice{png, 0});
-        f.editor.toolbarMenuClick(QStringLiteral("mnu_export"));
+        f.editor.fileCommand(FileCommand::Export);
         const QImage read(png);
         QCOMPARE(read.size(), QSize(32, 32));
         QCOMPARE(qAlpha(read.pixel(0, 0)), 0);
@@ -277,7 +274,7 @@ private slots:
 
         const QString bmp = path("out.bmp");
         f.prompts.saveChoices.push_back(FileChoice{bmp, 1});
-        f.editor.toolbarMenuClick(QStringLiteral("mnu_export"));
+        f.editor.fileCommand(FileCommand::Export);
         QCOMPARE(QImage(bmp).pixel(1, 0), red.toQRgb());
     }
 };

@@ -25,9 +25,9 @@ ImportResult selectAllResized(const ImportRequest& request) {
     } messages;
     auto opened = ImportSession::open(request, messages);
     ImportSession& session = std::get<ImportSession>(opened);
-    session.cmdselect_Click();
+    session.selectWholePicture();
     session.selectMode(ImportMode::Resize);
-    session.Command1_Click();
+    session.importSelection();
     return *session.result();
 }
 
@@ -57,7 +57,7 @@ class FileImportTest : public QObject {
 
     void open(EditorHarness& f, const QString& name) {
         f.prompts.openChoices.push_back(FileChoice{path(name), 0});
-        f.editor.toolbarButtonClick(QStringLiteral("OPEN"));
+        f.editor.fileCommand(FileCommand::Open);
     }
 
 private slots:
@@ -76,9 +76,9 @@ private slots:
     void allSizesSavesEveryImageItOpened() {
         EditorHarness f;
         open(f, "three.ico");
-        QCOMPARE(f.editor.workspace.doc.iconMode, IconMode::AllSizes);
-        QCOMPARE(f.editor.workspace.selectors.selected, SlotKind::Custom);
-        const ModeRule enabled = f.editor.workspace.enabledSelectors();
+        QCOMPARE(f.editor.document().iconMode, IconMode::AllSizes);
+        QCOMPARE(f.editor.workspace().selectors.selected, SlotKind::Custom);
+        const ModeRule enabled = f.editor.workspace().enabledSelectors();
         QVERIFY(enabled.small && enabled.large && enabled.custom);
         QCOMPARE(f.prompts.messages.size(), std::size_t(0));
 
@@ -90,24 +90,22 @@ private slots:
         EditorHarness g;
         open(g, "again.ico");
         for (SlotKind kind : {SlotKind::Small, SlotKind::Large, SlotKind::Custom})
-            QCOMPARE(g.editor.workspace.doc.slot(kind).image,
-                     f.editor.workspace.doc.slot(kind).image);
+            QCOMPARE(g.editor.document().slot(kind).image, f.editor.document().slot(kind).image);
     }
 
     void importIsAnEditOfTheIcon() {
         EditorHarness f;
         open(f, "large.ico");
-        f.editor.workspace.doc.imageCountLabel = QStringLiteral("# Images: 1");
         f.prompts.openChoices.push_back(FileChoice{path("small.bmp"), 0});
-        f.editor.toolbarMenuClick(QStringLiteral("mnu_import"));
+        f.editor.fileCommand(FileCommand::Import);
         QVERIFY(f.prompts.messages.empty()); // nothing is discarded, so nothing asks
         QCOMPARE(f.slotAt(SlotKind::Large, 9, 9), red);
         QCOMPARE(f.slotAt(SlotKind::Large, 10, 10), f.background);
-        QVERIFY(f.editor.workspace.doc.modified);
-        QCOMPARE(f.editor.workspace.doc.pathLabel, path("large.ico"));
-        QCOMPARE(f.editor.workspace.doc.filePath, path("large.ico"));
-        QCOMPARE(f.editor.workspace.doc.imageCountLabel, QString());
-        QVERIFY(f.editor.workspace.history.undoEnabled);
+        QVERIFY(f.editor.document().modified);
+        QCOMPARE(f.editor.workspace().pathLabel, path("large.ico"));
+        QCOMPARE(f.editor.document().filePath, path("large.ico"));
+        QCOMPARE(f.editor.workspace().imageCountLabel, QString());
+        QVERIFY(f.editor.workspace().history.undoEnabled);
 
         f.editor.undo();
         QCOMPARE(f.slotAt(SlotKind::Large, 0, 0), green);
@@ -115,7 +113,7 @@ private slots:
         QCOMPARE(f.slotAt(SlotKind::Large, 0, 0), red);
 
         f.prompts.answers.push_back(Answer::Cancel);
-        f.editor.toolbarButtonClick(QStringLiteral("NEW"));
+        f.editor.fileCommand(FileCommand::New);
         QCOMPARE(f.prompts.texts(), QStringList{"Save the current Icon?"});
         QCOMPARE(f.slotAt(SlotKind::Large, 0, 0), red); // Cancel: the import stays
 
@@ -129,13 +127,13 @@ private slots:
     void anIconIsImportedAsAPicture() {
         EditorHarness f;
         f.prompts.openChoices.push_back(FileChoice{path("three.ico"), 2});
-        f.editor.toolbarMenuClick(QStringLiteral("mnu_import"));
+        f.editor.fileCommand(FileCommand::Import);
         // Its largest image that fits, through the import window into the Large slot; the
         // document is not replaced.
         QCOMPARE(f.prompts.importRequests.size(), std::size_t(1));
         QCOMPARE(f.prompts.importRequests[0].picture.size(), QSize(48, 48));
-        QCOMPARE(f.editor.workspace.doc.iconMode, IconMode::Multi);
-        QCOMPARE(f.editor.workspace.doc.pathLabel, QStringLiteral("Untitled"));
+        QCOMPARE(f.editor.document().iconMode, IconMode::Multi);
+        QCOMPARE(f.editor.workspace().pathLabel, QStringLiteral("Untitled"));
     }
 
     void an256OnlyIconGoesThroughTheImportWindow() {
@@ -147,12 +145,12 @@ private slots:
         QCOMPARE(f.prompts.importRequests.size(), std::size_t(1));
         QCOMPARE(f.prompts.importRequests[0].picture.size(), QSize(256, 256));
         QCOMPARE(f.prompts.importRequests[0].target, QSize(32, 32));
-        QCOMPARE(f.editor.workspace.doc.slot(SlotKind::Large).image, answer.work);
+        QCOMPARE(f.editor.document().slot(SlotKind::Large).image, answer.work);
         QCOMPARE(f.slotAt(SlotKind::Large, 16, 16), blue);
-        QCOMPARE(f.editor.workspace.doc.iconMode, IconMode::LargeOnly);
-        QCOMPARE(f.editor.workspace.doc.imageCountLabel, QStringLiteral("# Images: 1"));
-        QVERIFY(!f.editor.workspace.doc.modified);
-        QCOMPARE(f.editor.workspace.history.undoList.size(), std::size_t(1));
+        QCOMPARE(f.editor.document().iconMode, IconMode::LargeOnly);
+        QCOMPARE(f.editor.workspace().imageCountLabel, QStringLiteral("# Images: 1"));
+        QVERIFY(!f.editor.document().modified);
+        QCOMPARE(f.editor.workspace().history.undoList.size(), std::size_t(1));
 
         // Saving asks for a name: writing over the file would lose its 256 x 256 image.
         f.editor.save();
@@ -163,11 +161,10 @@ private slots:
 
         // Closing the import window leaves the document as it was.
         EditorHarness g;
-        g.editor.workspace.doc.modified = false;
         open(g, "big.ico");
-        QCOMPARE(g.editor.workspace.doc.pathLabel, QStringLiteral("Untitled"));
-        QCOMPARE(g.editor.workspace.doc.iconMode, IconMode::Multi);
-        QVERIFY(g.editor.pointer.flags.paintToolOn);
+        QCOMPARE(g.editor.workspace().pathLabel, QStringLiteral("Untitled"));
+        QCOMPARE(g.editor.document().iconMode, IconMode::Multi);
+        QCOMPARE(g.editor.tools().tool(), Tool::Pencil);
     }
 
     void damagedImagesAreReportedAfterLoading() {
@@ -181,35 +178,31 @@ private slots:
             QStringList{"1 of the 3 images in this file could not be read and were left out."});
         QCOMPARE(f.prompts.messages[0].icon, MessageIcon::Warning);
         QCOMPARE(f.prompts.messages[0].title, QStringLiteral("Glyphsmith"));
-        QCOMPARE(f.editor.workspace.doc.iconMode, IconMode::Multi);
+        QCOMPARE(f.editor.document().iconMode, IconMode::Multi);
         QCOMPARE(f.slotAt(SlotKind::Small, 0, 0), red);
         QCOMPARE(f.slotAt(SlotKind::Large, 0, 0), green);
-        QCOMPARE(f.editor.workspace.doc.pathLabel, path("cut.ico"));
+        QCOMPARE(f.editor.workspace().pathLabel, path("cut.ico"));
     }
 
     void aCancelledOrFailedOpenLeavesThePencilWorking_data() {
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<FileCommand>("command");
         QTest::addColumn<QString>("chosen"); // empty: the dialog is cancelled
-        QTest::newRow("Open cancelled") << "mnu_open"
-                                        << "";
-        QTest::newRow("Open of a missing file") << "mnu_open"
-                                                << "missing.ico";
-        QTest::newRow("Import cancelled") << "mnu_import"
-                                          << "";
-        QTest::newRow("Import of a missing file") << "mnu_import"
-                                                  << "missing.bmp";
+        QTest::newRow("Open cancelled") << FileCommand::Open << "";
+        QTest::newRow("Open of a missing file") << FileCommand::Open << "missing.ico";
+        QTest::newRow("Import cancelled") << FileCommand::Import << "";
+        QTest::newRow("Import of a missing file") << FileCommand::Import << "missing.bmp";
     }
     void aCancelledOrFailedOpenLeavesThePencilWorking() {
-        QFETCH(QString, key);
+        QFETCH(FileCommand, command);
         QFETCH(QString, chosen);
         EditorHarness f;
         if (!chosen.isEmpty())
             f.prompts.openChoices.push_back(FileChoice{path(chosen), 0});
-        f.editor.toolbarMenuClick(key);
-        QVERIFY(f.editor.pointer.flags.paintToolOn);
+        f.editor.fileCommand(command);
+        QCOMPARE(f.editor.tools().tool(), Tool::Pencil);
         f.stroke({{5, 5}, {25, 5}});
-        QCOMPARE(f.pixel(0, 0), f.editor.palette.colours.left);
-        QCOMPARE(f.pixel(2, 0), f.editor.palette.colours.left);
+        QCOMPARE(f.pixel(0, 0), f.editor.colours().left);
+        QCOMPARE(f.pixel(2, 0), f.editor.colours().left);
     }
 
     void exportWritesTheFormatOfItsName_data() {
@@ -228,7 +221,7 @@ private slots:
         EditorHarness f;
         open(f, "large.ico");
         f.prompts.saveChoices.push_back(FileChoice{path(name), filter});
-        f.editor.toolbarMenuClick(QStringLiteral("mnu_export"));
+        f.editor.fileCommand(FileCommand::Export);
         QCOMPARE(f.prompts.fileRequests.back().suggestedName, QStringLiteral("large.png"));
         QCOMPARE(head(path(name), int(signature.size())), signature);
         QVERIFY(f.prompts.messages.empty());

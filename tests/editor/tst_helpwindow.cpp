@@ -2,7 +2,7 @@
 // window's title.
 #include "EditorHarness.h"
 #include "editor/WindowTitle.h"
-#include "editor/ui/Form1.h"
+#include "editor/ui/MainWindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -18,9 +18,9 @@ void putGuideBeside(EditorHarness& h) {
     guide.write("%PDF-1.4\n");
 }
 
-QAction* actionWithKey(const QList<QAction*>& actions, const QString& key) {
+QAction* actionFor(const QList<QAction*>& actions, FileCommand command) {
     for (QAction* action : actions)
-        if (action->data().toString() == key)
+        if (action->data().value<FileCommand>() == command)
             return action;
     return nullptr;
 }
@@ -29,19 +29,10 @@ QAction* actionWithKey(const QList<QAction*>& actions, const QString& key) {
 class TestHelpWindow : public QObject {
     Q_OBJECT
 private slots:
-    void helpOpensTheGuideBesideTheProgram_data() {
-        QTest::addColumn<bool>("fromMenu");
-        QTest::newRow("HELP") << false;
-        QTest::newRow("mnu_help") << true;
-    }
     void helpOpensTheGuideBesideTheProgram() {
-        QFETCH(bool, fromMenu);
         EditorHarness h;
         putGuideBeside(h);
-        if (fromMenu)
-            h.editor.toolbarMenuClick(QStringLiteral("mnu_help"));
-        else
-            h.editor.toolbarButtonClick(QStringLiteral("HELP"));
+        h.editor.fileCommand(FileCommand::Help);
         QCOMPARE(h.desktop.opened,
                  QStringList{h.programFolder.filePath(QStringLiteral("help.pdf"))});
         QVERIFY(h.prompts.messages.empty());
@@ -50,7 +41,7 @@ private slots:
 
     void helpWithoutAGuideSaysSo() {
         EditorHarness h;
-        h.editor.toolbarButtonClick(QStringLiteral("HELP"));
+        h.editor.fileCommand(FileCommand::Help);
         QCOMPARE(h.prompts.texts(), QStringList{QStringLiteral("Missing user's guide file!")});
         QCOMPARE(h.prompts.messages[0].icon, MessageIcon::Critical);
         QVERIFY(h.desktop.opened.isEmpty() && h.desktop.starts.empty());
@@ -58,7 +49,7 @@ private slots:
 
     void aboutShowsTheBoxAndNothingElse() {
         EditorHarness h;
-        h.editor.toolbarMenuClick(QStringLiteral("mnu_about"));
+        h.editor.fileCommand(FileCommand::About);
         QCOMPARE(h.prompts.aboutShown, 1);
         QVERIFY(h.desktop.opened.isEmpty());
         QVERIFY(h.prompts.messages.empty());
@@ -81,7 +72,7 @@ private slots:
     void theWindowShowsNameAndModifiedMarkerAndHasTheHelpButton() {
         EditorHarness h;
         putGuideBeside(h);
-        Form1 window(h.editor);
+        MainWindow window(h.editor);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowHandle()->title(), QStringLiteral("Untitled - Glyphsmith"));
@@ -91,18 +82,18 @@ private slots:
 
         const QString saved = h.programFolder.filePath(QStringLiteral("logo.ico"));
         h.prompts.saveChoices.push_back(FileChoice{saved, 0});
-        h.editor.toolbarMenuClick(QStringLiteral("mnu_save"));
+        h.editor.fileCommand(FileCommand::SaveAs);
         QCOMPARE(window.windowHandle()->title(), QStringLiteral("logo.ico - Glyphsmith"));
 
         auto* toolbar = window.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
         QVERIFY(toolbar);
         QAction* help = toolbar->actions().last();
-        QCOMPARE(help->data().toString(), QStringLiteral("HELP"));
+        QCOMPARE(help->data().value<FileCommand>(), FileCommand::Help);
         QCOMPARE(help->toolTip(), QStringLiteral("Help"));
         QVERIFY(help->menu());
         QCOMPARE(help->menu()->actions().size(), 2);
-        QAction* helpEntry = actionWithKey(help->menu()->actions(), QStringLiteral("mnu_help"));
-        QAction* aboutEntry = actionWithKey(help->menu()->actions(), QStringLiteral("mnu_about"));
+        QAction* helpEntry = actionFor(help->menu()->actions(), FileCommand::Help);
+        QAction* aboutEntry = actionFor(help->menu()->actions(), FileCommand::About);
         QVERIFY(helpEntry && aboutEntry);
         QCOMPARE(helpEntry->text(), QStringLiteral("Help"));
         QCOMPARE(aboutEntry->text(), QStringLiteral("About"));

@@ -64,13 +64,10 @@ class KeptImagesTest : public QObject {
     }
     static void open(EditorHarness& f, const QString& path) {
         f.prompts.openChoices.push_back(FileChoice{path, 0});
-        f.editor.openFile(0);
+        f.editor.openFile(OpenMode::Document);
     }
     static void paint(EditorHarness& f, int x, int y, Colour colour) {
-        raster::set(f.editor.workspace.doc.workImage, x, y, colour);
-        f.editor.workspace.doc.modified = true;
-        f.editor.workspace.commit();
-        f.editor.PaintDown();
+        f.paintCell({x, y}, colour);
     }
 
 private slots:
@@ -81,8 +78,8 @@ private slots:
         EditorHarness f;
         open(f, path);
         QVERIFY2(f.prompts.messages.empty(), qPrintable(f.prompts.texts().join('|')));
-        QCOMPARE(f.editor.workspace.doc.iconMode, IconMode::AllSizes);
-        QCOMPARE(keptImagesLabel(f.editor.workspace.doc.kept),
+        QCOMPARE(f.editor.document().iconMode, IconMode::AllSizes);
+        QCOMPARE(keptImagesLabel(f.editor.document().kept),
                  QStringLiteral("Also in this file: 24x24, 256x256 (kept as they are)"));
         QVERIFY(f.editor.save());
         QVERIFY2(f.prompts.messages.empty(), qPrintable(f.prompts.texts().join('|')));
@@ -132,8 +129,8 @@ private slots:
         const QString path = write("depths.ico", fixture::iconFile({entry(32, 4), entry(32, 32)}));
         EditorHarness f;
         open(f, path);
-        QCOMPARE(f.editor.workspace.doc.kept.size(), std::size_t(1));
-        QCOMPARE(f.editor.workspace.doc.kept[0].bitCount, 4);
+        QCOMPARE(f.editor.document().kept.size(), std::size_t(1));
+        QCOMPARE(f.editor.document().kept[0].bitCount, 4);
         QVERIFY(f.editor.save()); // nothing edited yet: no question
         QVERIFY(f.prompts.messages.empty());
 
@@ -153,9 +150,9 @@ private slots:
         const QString path = write("five-drop.ico", fiveImages());
         EditorHarness f;
         open(f, path);
-        f.editor.toolbarMenuClick(QStringLiteral("mnu_dropkept"));
-        QVERIFY(f.editor.workspace.doc.kept.empty());
-        QVERIFY(f.editor.workspace.doc.modified);
+        f.editor.fileCommand(FileCommand::DropKeptImages);
+        QVERIFY(f.editor.document().kept.empty());
+        QVERIFY(f.editor.document().modified);
         QVERIFY(f.editor.save());
         QCOMPARE(sizesIn(readAll(path)), (QList<QSize>{{32, 32}, {16, 16}, {48, 48}}));
     }

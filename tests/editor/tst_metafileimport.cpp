@@ -20,7 +20,7 @@ class MetafileImportTest : public QObject {
 
     static void import(EditorHarness& f, const QString& path) {
         f.prompts.openChoices.push_back(FileChoice{path, 0});
-        f.editor.toolbarMenuClick(QStringLiteral("mnu_import"));
+        f.editor.fileCommand(FileCommand::Import);
     }
 
 private slots:
@@ -39,7 +39,7 @@ private slots:
         QCOMPARE(f.slotAt(SlotKind::Large, 0, 0), EditorHarness::defaultBackground);
         QCOMPARE(f.slotAt(SlotKind::Large, 7, 20), EditorHarness::defaultBackground);
         // An import is an edit of the document: the label still names the document.
-        QCOMPARE(f.editor.workspace.doc.pathLabel, QStringLiteral("Untitled"));
+        QCOMPARE(f.editor.workspace().pathLabel, QStringLiteral("Untitled"));
     }
 
     // At its own 64 x 32 pixels it is wider than the slot: the import window gets the picture.
@@ -73,16 +73,17 @@ private slots:
     void damagedMetafileLeavesTheDocument() {
         QFETCH(QByteArray, bytes);
         EditorHarness f;
-        raster::set(f.editor.workspace.doc.workImage, 0, 0, wmffixture::red);
-        f.editor.PaintDown();
-        f.editor.workspace.doc.modified = false;
+        f.paintCell({0, 0}, wmffixture::red);
+        f.editor.redrawView();
+        f.saveAsTemporaryFile();
         import(f, write("damaged.wmf", bytes));
         QFETCH(QString, message);
         QCOMPARE(f.prompts.texts(), QStringList{message});
         QVERIFY(f.prompts.importRequests.empty());
         QCOMPARE(f.pixel(0, 0), wmffixture::red);
         QCOMPARE(f.slotAt(SlotKind::Large, 0, 0), wmffixture::red);
-        QCOMPARE(f.editor.workspace.doc.pathLabel, QStringLiteral("Untitled"));
+        QCOMPARE(f.editor.workspace().pathLabel,
+                 f.programFolder.filePath(QStringLiteral("saved.ico")));
     }
 };
 

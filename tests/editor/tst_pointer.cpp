@@ -6,11 +6,7 @@
 namespace {
 const Colour red = Colour::fromRgb(255, 0, 0);
 const Colour blue = Colour::fromRgb(0, 0, 255);
-
-using Click = void (Editor::*)();
 } // namespace
-
-Q_DECLARE_METATYPE(Click)
 
 class PointerTest : public QObject {
     Q_OBJECT
@@ -31,7 +27,7 @@ private slots:
         h.press(pointer.x(), pointer.y());
         h.release(pointer.x(), pointer.y());
         QTEST(h.corner(4, 3, colours::black), "pixels");
-        QCOMPARE(h.editor.workspace.history.undoList.size(), std::size_t(2));
+        QCOMPARE(h.editor.workspace().history.undoList.size(), std::size_t(2));
         QCOMPARE(h.slotAt(SlotKind::Large, 2, 1), h.pixel(2, 1));
     }
 
@@ -67,7 +63,7 @@ private slots:
         if (column >= 0) {
             expected[1][column] = '#';
             // The whole interior of the cell, and only it, shows the colour in the view.
-            const QImage& view = h.editor.workspace.view.raster;
+            const QImage& view = h.editor.workspace().view.raster;
             QCOMPARE(raster::at(view, column * 10 + 1, 11), colours::black);
             QCOMPARE(raster::at(view, column * 10 + 9, 19), colours::black);
             QCOMPARE(raster::at(view, column * 10, 15), colours::grid);
@@ -89,45 +85,44 @@ private slots:
     void statusShowsTheCell() {
         QFETCH(QPoint, pointer);
         EditorHarness h;
-        h.move(pointer.x(), pointer.y(), 0);
-        QTEST(h.editor.pointer.lblMsePos, "caption");
+        h.hover(pointer.x(), pointer.y());
+        QTEST(h.editor.tools().pointerPosition(), "caption");
     }
 
     void rightButtonMovesOfTheAreaToolLeaveTheStatus() {
         EditorHarness h;
-        h.move(55, 55, 0);
-        h.editor.cmdRegion_Click();
-        h.press(15, 15, 2);
-        h.move(95, 95, 2);
-        QCOMPARE(h.editor.pointer.lblMsePos, QStringLiteral("X= 6, Y= 6"));
+        h.hover(55, 55);
+        h.editor.chooseTool(Tool::AreaSelection);
+        h.press(15, 15, MouseButton::Right);
+        h.move(95, 95, MouseButton::Right);
+        QCOMPARE(h.editor.tools().pointerPosition(), QStringLiteral("X= 6, Y= 6"));
     }
 
     void strokeColourFollowsToolAndButton_data() {
-        QTest::addColumn<Click>("tool");
-        QTest::addColumn<int>("button");
+        QTest::addColumn<Tool>("tool");
+        QTest::addColumn<MouseButton>("button");
         QTest::addColumn<bool>("transparent"); // else the button's colour
-        QTest::newRow("pencil, left") << &Editor::cmdPaint_Click << 1 << false;
-        QTest::newRow("pencil, right") << &Editor::cmdPaint_Click << 2 << false;
-        QTest::newRow("pencil, middle") << &Editor::cmdPaint_Click << 4 << false;
-        QTest::newRow("eraser, left") << &Editor::cmdErase_Click << 1 << true;
-        QTest::newRow("eraser, right") << &Editor::cmdErase_Click << 2 << true;
+        QTest::newRow("pencil, left") << Tool::Pencil << MouseButton::Left << false;
+        QTest::newRow("pencil, right") << Tool::Pencil << MouseButton::Right << false;
+        QTest::newRow("pencil, middle") << Tool::Pencil << MouseButton::Middle << false;
+        QTest::newRow("eraser, left") << Tool::Eraser << MouseButton::Left << true;
+        QTest::newRow("eraser, right") << Tool::Eraser << MouseButton::Right << true;
     }
     void strokeColourFollowsToolAndButton() {
-        QFETCH(Click, tool);
-        QFETCH(int, button);
+        QFETCH(Tool, tool);
+        QFETCH(MouseButton, button);
         QFETCH(bool, transparent);
         EditorHarness h;
-        h.editor.palette.colours.left = red;
-        h.editor.palette.colours.right = blue;
         // A pixel that is not yet transparent, so that the eraser shows.
-        raster::set(h.editor.workspace.doc.workImage, 2, 2, colours::black);
-        (h.editor.*tool)();
+        h.stroke({{25, 25}});
+        h.chooseColour(MouseButton::Left, red);
+        h.chooseColour(MouseButton::Right, blue);
+        h.editor.chooseTool(tool);
         h.stroke({{25, 25}}, button);
-        const Colour expected =
-            transparent ? h.background : h.editor.palette.colours.forButton(button);
+        const Colour expected = transparent ? h.background : h.editor.colours().forButton(button);
         QCOMPARE(h.pixel(2, 2), expected);
-        QCOMPARE(raster::at(h.editor.workspace.view.raster, 25, 25), expected);
-        QVERIFY(h.editor.workspace.doc.modified);
+        QCOMPARE(raster::at(h.editor.workspace().view.raster, 25, 25), expected);
+        QVERIFY(h.editor.document().modified);
     }
 
     // Moves far apart, as a fast hand gives them, still draw a connected line; a move on a grid
@@ -164,25 +159,25 @@ private slots:
         EditorHarness h;
         h.prompts.sizes.push_back(QSize(230, 40));
         h.editor.chooseMode(iconmode::listIndex(IconMode::AnySize));
-        h.editor.optAnyDoubleClick();
-        QCOMPARE(h.editor.workspace.doc.cellSize, 1);
-        h.editor.palette.colours.left = red;
+        h.editor.customSelectorDoubleClicked();
+        QCOMPARE(h.editor.workspace().cellSize, 1);
+        h.chooseColour(MouseButton::Left, red);
         h.stroke({{5, 5}, {9, 5}, {9, 9}});
         // View pixel v shows image pixel v * 230 / 231 (v - 1 here).
         for (const QPoint p : {QPoint(4, 4), QPoint(8, 4), QPoint(8, 8)})
-            QCOMPARE(raster::at(h.editor.workspace.doc.workImage, p.x(), p.y()), red);
-        QCOMPARE(raster::at(h.editor.workspace.doc.workImage, 3, 4), h.background);
+            QCOMPARE(raster::at(h.editor.document().workImage, p.x(), p.y()), red);
+        QCOMPARE(raster::at(h.editor.document().workImage, 3, 4), h.background);
         // The stroke painted the view exactly as the next repaint shows it.
-        const QImage painted = h.editor.workspace.view.raster.copy();
-        h.editor.PaintDown();
-        QCOMPARE(h.editor.workspace.view.raster, painted);
+        const QImage painted = h.editor.workspace().view.raster.copy();
+        h.editor.redrawView();
+        QCOMPARE(h.editor.workspace().view.raster, painted);
 
         // The flood fill starts at the same pixel: the red one under (9, 9), not its neighbour.
-        h.editor.palette.colours.left = blue;
-        h.editor.cmdFlood_Click();
+        h.chooseColour(MouseButton::Left, blue);
+        h.editor.chooseTool(Tool::FloodFill);
         h.press(9, 9);
-        QCOMPARE(raster::at(h.editor.workspace.doc.workImage, 8, 8), blue);
-        QCOMPARE(raster::at(h.editor.workspace.doc.workImage, 9, 9), h.background);
+        QCOMPARE(raster::at(h.editor.document().workImage, 8, 8), blue);
+        QCOMPARE(raster::at(h.editor.document().workImage, 9, 9), h.background);
     }
 
     void floodFillRecordsEveryPress_data() {
@@ -194,9 +189,9 @@ private slots:
     void floodFillRecordsEveryPress() {
         QFETCH(bool, fillWithBackground);
         EditorHarness h;
-        h.editor.palette.colours.left = fillWithBackground ? h.background : red;
-        h.editor.cmdFlood_Click();
-        const QImage before = h.editor.workspace.doc.workImage.copy();
+        h.chooseColour(MouseButton::Left, fillWithBackground ? h.background : red);
+        h.editor.chooseTool(Tool::FloodFill);
+        const QImage before = h.editor.document().workImage.copy();
         h.press(55, 55);
         h.release(55, 55);
         int changed = 0;
@@ -204,144 +199,113 @@ private slots:
             for (int x = 0; x < 32; ++x)
                 changed += raster::at(before, x, y) != h.pixel(x, y);
         QTEST(changed, "changedPixels");
-        QCOMPARE(h.editor.workspace.history.undoList.size(), std::size_t(2));
-        QVERIFY(h.editor.workspace.history.undoEnabled);
-        QVERIFY(h.editor.pointer.shapeStyle.workFillSolid);
+        QCOMPARE(h.editor.workspace().history.undoList.size(), std::size_t(2));
+        QVERIFY(h.editor.workspace().history.undoEnabled);
     }
 
     void pickerTakesTheViewsColour_data() {
         QTest::addColumn<QPoint>("pointer");
-        QTest::addColumn<int>("button");
+        QTest::addColumn<MouseButton>("button");
         QTest::addColumn<Colour>("left");
         QTest::addColumn<Colour>("right");
-        QTest::newRow("left button on a cell") << QPoint(15, 15) << 1 << red << colours::white;
-        QTest::newRow("right button on a cell") << QPoint(15, 15) << 2 << colours::black << red;
-        QTest::newRow("grid line") << QPoint(10, 15) << 1 << colours::black << colours::white;
+        QTest::newRow("left button on a cell")
+            << QPoint(15, 15) << MouseButton::Left << red << colours::white;
+        QTest::newRow("right button on a cell")
+            << QPoint(15, 15) << MouseButton::Right << colours::black << red;
+        QTest::newRow("grid line")
+            << QPoint(10, 15) << MouseButton::Left << colours::black << colours::white;
     }
     void pickerTakesTheViewsColour() {
         QFETCH(QPoint, pointer);
-        QFETCH(int, button);
+        QFETCH(MouseButton, button);
         EditorHarness h;
-        h.editor.palette.colours.left = red;
+        h.chooseColour(MouseButton::Left, red);
         h.stroke({{15, 15}});
-        h.editor.palette.colours.left = colours::black;
-        h.editor.cmdPicker_Click();
-        const std::size_t states = h.editor.workspace.history.undoList.size();
+        h.chooseColour(MouseButton::Left, colours::black);
+        h.editor.chooseTool(Tool::ColourPicker);
+        const std::size_t states = h.editor.workspace().history.undoList.size();
         h.press(pointer.x(), pointer.y(), button);
         h.release(pointer.x(), pointer.y(), button);
-        QTEST(h.editor.palette.colours.left, "left");
-        QTEST(h.editor.palette.colours.right, "right");
-        QVERIFY(h.editor.pointer.flags.pickerOn);
-        QCOMPARE(h.editor.workspace.history.undoList.size(), states);
+        QTEST(h.editor.colours().left, "left");
+        QTEST(h.editor.colours().right, "right");
+        QCOMPARE(h.editor.tools().tool(), Tool::ColourPicker);
+        QCOMPARE(h.editor.workspace().history.undoList.size(), states);
     }
 
     void readOutFollowsThePointer() {
         EditorHarness h;
-        h.editor.palette.colours.left = Colour::fromRgb(255, 128, 0);
+        h.chooseColour(MouseButton::Left, Colour::fromRgb(255, 128, 0));
         h.stroke({{15, 15}});
-        h.move(15, 15, 0);
-        QCOMPARE(h.editor.palette.colours.lblRGB, QStringLiteral("R 255 G 128 B 0"));
+        h.hover(15, 15);
+        QCOMPARE(h.editor.colours().lblRGB, QStringLiteral("R 255 G 128 B 0"));
         // The grid keeps the colour last read.
-        h.move(10, 15, 0);
-        QCOMPARE(h.editor.palette.colours.lblRGB, QStringLiteral("R 255 G 128 B 0"));
-        h.editor.picReal_MouseMove(0, 0, 5, 5);
-        QCOMPARE(h.editor.palette.colours.lblRGB, QStringLiteral("R 240 G 240 B 240"));
-        h.editor.Form_MouseMove();
-        QCOMPARE(h.editor.palette.colours.lblRGB, QString());
-        QCOMPARE(h.editor.pointer.lblMsePos, QString());
+        h.hover(10, 15);
+        QCOMPARE(h.editor.colours().lblRGB, QStringLiteral("R 255 G 128 B 0"));
+        h.editor.workImageHovered({5, 5});
+        QCOMPARE(h.editor.colours().lblRGB, QStringLiteral("R 240 G 240 B 240"));
+        h.editor.pointerLeftView();
+        QCOMPARE(h.editor.colours().lblRGB, QString());
+        QCOMPARE(h.editor.tools().pointerPosition(), QString());
     }
 
-    void toolButtonsSetTheirFlags_data() {
-        QTest::addColumn<Click>("click");
-        QTest::addColumn<QString>("flags");
+    void choosingAToolStartsItAfresh_data() {
+        QTest::addColumn<Tool>("tool");
         QTest::addColumn<ToolCursor>("cursor");
-        QTest::addColumn<ToolButton>("white");
-        QTest::newRow("pencil") << &Editor::cmdPaint_Click << "paint" << ToolCursor::picPencil
-                                << ToolButton::cmdPaint;
-        QTest::newRow("eraser") << &Editor::cmdErase_Click << "paint erase" << ToolCursor::picEraser
-                                << ToolButton::cmdErase;
-        QTest::newRow("line") << &Editor::cmdLine_Click << "line" << ToolCursor::picPencil
-                              << ToolButton::cmdLine;
-        QTest::newRow("flood") << &Editor::cmdFlood_Click << "flood" << ToolCursor::picFlood
-                               << ToolButton::cmdFlood;
-        QTest::newRow("ellipse") << &Editor::cmdCircleDraw_Click << "ellipse"
-                                 << ToolCursor::picPencil << ToolButton::cmdCircleDraw;
-        QTest::newRow("filled ellipse") << &Editor::cmdFillCircleDraw_Click << "filledEllipse"
-                                        << ToolCursor::picPencil << ToolButton::cmdFillCircleDraw;
-        QTest::newRow("rectangle")
-            << &Editor::cmdRect_Click << "rect" << ToolCursor::picPencil << ToolButton::cmdRect;
-        QTest::newRow("filled rectangle") << &Editor::cmdFillBox_Click << "filledRect"
-                                          << ToolCursor::picPencil << ToolButton::cmdFillBox;
-        QTest::newRow("text") << &Editor::cmdText_Click << "text" << ToolCursor::picA
-                              << ToolButton::cmdText;
-        QTest::newRow("area") << &Editor::cmdRegion_Click << "select armed" << ToolCursor::picSelect
-                              << ToolButton::cmdRegion;
-        QTest::newRow("picker") << &Editor::cmdPicker_Click << "picker"
-                                << ToolCursor::picColorpicker << ToolButton::cmdPicker;
+        QTest::newRow("pencil") << Tool::Pencil << ToolCursor::Pencil;
+        QTest::newRow("eraser") << Tool::Eraser << ToolCursor::Eraser;
+        QTest::newRow("line") << Tool::Line << ToolCursor::Pencil;
+        QTest::newRow("flood") << Tool::FloodFill << ToolCursor::Flood;
+        QTest::newRow("ellipse") << Tool::Ellipse << ToolCursor::Pencil;
+        QTest::newRow("filled ellipse") << Tool::FilledEllipse << ToolCursor::Pencil;
+        QTest::newRow("rectangle") << Tool::Rectangle << ToolCursor::Pencil;
+        QTest::newRow("filled rectangle") << Tool::FilledRectangle << ToolCursor::Pencil;
+        QTest::newRow("text") << Tool::Text << ToolCursor::Text;
+        QTest::newRow("area") << Tool::AreaSelection << ToolCursor::Select;
+        QTest::newRow("picker") << Tool::ColourPicker << ToolCursor::Picker;
     }
-    void toolButtonsSetTheirFlags() {
-        QFETCH(Click, click);
-        QFETCH(ToolButton, white);
+    void choosingAToolStartsItAfresh() {
+        QFETCH(Tool, tool);
         EditorHarness h;
-        // Whatever was going on with the previous tool is dropped.
-        h.editor.cmdErase_Click();
-        h.editor.pointer.selection.selectionCaptured = true;
-        h.editor.pointer.selection.pasteFloating = true;
-        h.editor.pointer.overlay.shRect = QRect(10, 10, 20, 20);
-        h.editor.pointer.selection.block.picCB = raster::filled({4, 4}, red);
-        (h.editor.*click)();
+        // A captured selection of the area tool is dropped by any choice of tool.
+        h.editor.chooseTool(Tool::AreaSelection);
+        h.stroke({{15, 15}, {45, 45}});
+        QCOMPARE(h.editor.selection().stage(), AreaSelection::Stage::Captured);
+        h.editor.chooseTool(tool);
 
-        const ToolFlags& t = h.editor.pointer.flags;
-        const SelectionState& s = h.editor.pointer.selection;
-        QStringList on;
-        const std::pair<bool, const char*> flags[] = {
-            {t.paintToolOn, "paint"},
-            {t.eraserOn, "erase"},
-            {t.lineToolOn, "line"},
-            {t.floodToolOn, "flood"},
-            {t.ellipseToolOn, "ellipse"},
-            {t.filledEllipseToolOn, "filledEllipse"},
-            {t.rectToolOn, "rect"},
-            {t.filledRectToolOn, "filledRect"},
-            {t.textToolOn, "text"},
-            {t.selectToolOn, "select"},
-            {t.pickerOn, "picker"},
-            {s.selectArmed, "armed"},
-            {s.selectionCaptured, "captured"},
-            {s.pasteFloating, "floating"},
-        };
-        for (const auto& [set, name] : flags)
-            if (set)
-                on << QString::fromLatin1(name);
-        QTEST(on.join(' '), "flags");
-        QTEST(h.editor.pointer.viewCursor, "cursor");
-        QCOMPARE(h.editor.pointer.toolButtons.white, std::optional<ToolButton>(white));
-        const QPoint button = toolButtonInfo(white).topLeftTwips;
-        QCOMPARE(h.editor.pointer.toolButtons.shSelTwips, button - QPoint(30, 30));
-        QVERIFY(!h.editor.pointer.overlay.shRect);
-        QVERIFY(h.editor.pointer.selection.block.picCB.isNull());
+        QCOMPARE(h.editor.tools().tool(), tool);
+        QTEST(h.editor.tools().cursor(), "cursor");
+        QCOMPARE(h.editor.tools().buttonFaces().white, std::optional<Tool>(tool));
+        const QPoint button = toolButtonInfo(tool).topLeftTwips;
+        QCOMPARE(h.editor.tools().buttonFaces().markerTwips, button - QPoint(30, 30));
+        QCOMPARE(h.editor.selection().stage(), AreaSelection::Stage::Armed);
+        QCOMPARE(h.editor.selection().marching(), tool == Tool::AreaSelection);
+        QVERIFY(!h.editor.selection().outline());
+        QVERIFY(h.editor.selection().block().isNull());
     }
 
     void slotSwitchChoosesTheAreaToolAfresh() {
         EditorHarness h;
-        h.editor.cmdRegion_Click();
-        h.editor.pointer.selection.selectArmed = false;
-        h.editor.pointer.selection.selectionCaptured = true;
+        h.editor.chooseTool(Tool::AreaSelection);
+        h.stroke({{15, 15}, {45, 45}});
+        QCOMPARE(h.editor.selection().stage(), AreaSelection::Stage::Captured);
         h.editor.selectSlot(SlotKind::Small);
-        QVERIFY(h.editor.pointer.flags.selectToolOn);
-        QVERIFY(h.editor.pointer.selection.selectArmed);
-        QVERIFY(!h.editor.pointer.selection.selectionCaptured);
-        QVERIFY(h.editor.pointer.selection.Timer1Running);
+        QCOMPARE(h.editor.tools().tool(), Tool::AreaSelection);
+        QCOMPARE(h.editor.selection().stage(), AreaSelection::Stage::Armed);
+        QVERIFY(h.editor.selection().marching());
     }
 
-    void outlineAfterFloodFillHasNoFill() {
+    // The rectangle after a flood fill paints its outline only.
+    void rectangleAfterFloodFillIsAnOutline() {
         EditorHarness h;
-        h.editor.cmdFlood_Click();
+        h.chooseColour(MouseButton::Left, red);
+        h.editor.chooseTool(Tool::FloodFill);
         h.press(55, 55);
-        QVERIFY(h.editor.pointer.shapeStyle.workFillSolid);
-        h.editor.cmdRect_Click();
-        QVERIFY(!h.editor.pointer.shapeStyle.workFillSolid);
-        QCOMPARE(h.editor.pointer.shapeStyle.shape1Kind, ShapeStyle::Rectangle);
+        h.release(55, 55);
+        h.chooseColour(MouseButton::Left, blue);
+        h.editor.chooseTool(Tool::Rectangle);
+        h.stroke({{5, 5}, {45, 35}});
+        QCOMPARE(h.corner(6, 5, blue),
+                 (QStringList{"#####?", "#???#?", "#???#?", "#####?", "??????"}));
     }
 };
 

@@ -16,35 +16,29 @@ ascii::Legend legendOver(Colour key) {
 }
 
 struct Selecting : EditorHarness {
-    PointerTools& pointer = editor.pointer;
-    SelectionState& selection = editor.pointer.selection;
+    const PointerTools& pointer = editor.tools();
+    const AreaSelection& selection = editor.selection();
     const ascii::Legend legend = legendOver(background);
 
-    // Draws `rows` at the work image's top-left and shows it, as if painted there.
-    void draw(const QStringList& rows) {
-        QImage& work = editor.workspace.doc.workImage;
-        raster::stretchDraw(work, QRect(0, 0, int(rows.front().size()), int(rows.size())),
-                            ascii::picture(rows, legend),
-                            QRect(0, 0, int(rows.front().size()), int(rows.size())));
-        editor.PaintDown();
-        editor.recordState();
-    }
+    // Puts `rows` at the blank work image's top-left, as "Import from image..." does.
+    void draw(const QStringList& rows) { importPicture(ascii::picture(rows, legend)); }
+    bool captured() const { return selection.stage() == AreaSelection::Stage::Captured; }
+    bool armed() const { return selection.stage() == AreaSelection::Stage::Armed; }
+    bool floating() const { return selection.stage() == AreaSelection::Stage::Floating; }
     QStringList image(int width, int height) const {
-        return ascii::text(editor.workspace.doc.workImage, legend, QRect(0, 0, width, height));
+        return ascii::text(editor.document().workImage, legend, QRect(0, 0, width, height));
     }
-    int states() const { return int(editor.workspace.history.undoList.size()); }
+    int states() const { return int(editor.workspace().history.undoList.size()); }
     // The area tool, and a band from view position `from` to `to`.
     void select(QPoint from, QPoint to) {
-        editor.cmdRegion_Click();
+        editor.chooseTool(Tool::AreaSelection);
         press(from.x(), from.y());
         move(to.x(), to.y());
         release(to.x(), to.y());
     }
-    // A pointer move without a button, as over the view before a press.
-    void hover(int x, int y) { move(x, y, 0); }
     void paste(const QImage& onClipboard) {
         clipboard.picture = onClipboard;
-        editor.toolbarButtonClick(QStringLiteral("PASTE"));
+        editor.fileCommand(FileCommand::Paste);
     }
 };
 } // namespace
@@ -55,34 +49,34 @@ private slots:
     void bandCapturesTheCellsAndMarches() {
         Selecting s;
         s.draw({"r.#", ".b#"});
-        QVERIFY(s.editor.pointer.gesture.selectionDone); // true from the start
+        QVERIFY(!s.pointer.bandInProgress()); // true from the start
         s.select({25, 25}, {57, 43});
-        QCOMPARE(s.pointer.overlay.shRect, std::optional<QRect>(QRect(20, 20, 40, 30)));
+        QCOMPARE(s.selection.outline(), std::optional<QRect>(QRect(20, 20, 40, 30)));
         QCOMPARE(s.selection.selectedCells(), QRect(2, 2, 4, 3));
-        QVERIFY(s.selection.selectionCaptured);
-        QVERIFY(!s.selection.selectArmed);
-        QCOMPARE(s.selection.block.size(), QSize(4, 3));
+        QVERIFY(s.captured());
+        QVERIFY(!s.armed());
+        QCOMPARE(s.selection.block().size(), QSize(4, 3));
 
-        QVERIFY(s.selection.Timer1Running);
-        const int phase = s.pointer.overlay.marchPhase;
-        s.editor.Timer1_Timer();
-        QCOMPARE(s.pointer.overlay.marchPhase, 1 - phase);
+        QVERIFY(s.selection.marching());
+        const int phase = s.selection.marchPhase();
+        s.editor.marchingTick();
+        QCOMPARE(s.selection.marchPhase(), 1 - phase);
     }
 
     void bandWithoutAreaCapturesNothing() {
         Selecting s;
         const int states = s.states();
-        s.editor.cmdRegion_Click();
+        s.editor.chooseTool(Tool::AreaSelection);
         s.press(25, 25);
         s.release(25, 25);
-        QVERIFY(!s.selection.selectionCaptured);
-        QVERIFY(s.selection.selectArmed);
-        QVERIFY(!s.pointer.overlay.shRect);
+        QVERIFY(!s.captured());
+        QVERIFY(s.armed());
+        QVERIFY(!s.selection.outline());
         // The next band selects as usual.
         s.press(25, 25);
         s.move(45, 45);
         s.release(45, 45);
-        QVERIFY(s.selection.selectionCaptured);
+        QVERIFY(s.captured());
         QCOMPARE(s.states(), states);
     }
 
@@ -97,8 +91,8 @@ private slots:
 
         s.press(5, 5);
         s.move(35, 5);
-        QVERIFY(!s.selection.Timer1Running); // the first drag step stops the marching
-        QCOMPARE(s.pointer.overlay.shRect, std::optional<QRect>(QRect(30, 0, 20, 20)));
+        QVERIFY(!s.selection.marching()); // the first drag step stops the marching
+        QCOMPARE(s.selection.outline(), std::optional<QRect>(QRect(30, 0, 20, 20)));
         QCOMPARE(s.viewAt(35, 5), red); // the block follows the pointer in the view
         QCOMPARE(s.image(6, 2), (QStringList{"r..##.", ".b.##."})); // not yet in the image
         s.release(35, 5);
@@ -107,9 +101,9 @@ private slots:
         QCOMPARE(s.states(), states + 2);
         QCOMPARE(s.viewAt(5, 5), s.background);
         QCOMPARE(s.slotAt(SlotKind::Large, 3, 0), red);
-        QVERIFY(s.pointer.flags.selectToolOn && s.selection.selectArmed);
-        QVERIFY(!s.selection.selectionCaptured);
-        QVERIFY(s.editor.workspace.doc.modified);
+        QVERIFY(s.pointer.tool() == Tool::AreaSelection && s.armed());
+        QVERIFY(!s.captured());
+        QVERIFY(s.editor.document().modified);
 
         s.editor.undo();
         QCOMPARE(s.image(6, 2), (QStringList{"...##.", "...##."}));
@@ -126,8 +120,8 @@ private slots:
         s.release(200, 200);
         QCOMPARE(s.image(2, 2), (QStringList{"r.", ".b"}));
         QCOMPARE(s.states(), states + 2);
-        QVERIFY(!s.selection.selectionCaptured);
-        QVERIFY(!s.pointer.overlay.shRect);
+        QVERIFY(!s.captured());
+        QVERIFY(!s.selection.outline());
     }
 
     // A right press inside releases the capture; the rectangle stays the source of copy, and
@@ -137,39 +131,32 @@ private slots:
         s.draw({"rb"});
         s.select({5, 5}, {15, 5 + 1});
         QCOMPARE(s.selection.selectedCells(), QRect(0, 0, 2, 1));
-        s.press(10, 5, 2);
-        QVERIFY(!s.selection.selectionCaptured);
-        QVERIFY(s.pointer.overlay.shRect);
+        s.press(10, 5, MouseButton::Right);
+        QVERIFY(!s.captured());
+        QVERIFY(s.selection.outline());
         s.press(100, 100);
         s.release(100, 100);
-        QVERIFY(s.selection.selectionCaptured);
+        QVERIFY(s.captured());
         QCOMPARE(s.selection.selectedCells(), QRect(0, 0, 2, 1));
         QCOMPARE(s.image(2, 1), QStringList{"rb"}); // nothing moved
     }
 
-    void pastedBlockReleasedOutsideItselfKeepsFloating() {
+    // However the pointer left the block on the way, the release places it where it is shown.
+    void pastedBlockReleasedOutsideItselfIsPlaced() {
         Selecting s;
         s.paste(ascii::picture({"rr", "rr"}, s.legend));
-        QVERIFY(s.selection.pasteFloating);
-        QCOMPARE(s.pointer.overlay.shRect, std::optional<QRect>(QRect(0, 0, 20, 20)));
+        QVERIFY(s.floating());
+        QCOMPARE(s.selection.outline(), std::optional<QRect>(QRect(0, 0, 20, 20)));
         QCOMPARE(s.viewAt(5, 5), red);
 
         s.hover(5, 5);
-        QCOMPARE(s.pointer.viewCursor, ToolCursor::picHand);
+        QCOMPARE(s.pointer.cursor(), ToolCursor::Hand);
         s.press(5, 5);
         s.move(45, 5); // the pointer leaves the block before the block follows it
-        QCOMPARE(s.pointer.viewCursor, ToolCursor::picPencil);
+        QCOMPARE(s.pointer.cursor(), ToolCursor::Pencil);
         s.release(45, 5);
-        QVERIFY(s.selection.pasteFloating);
-        QCOMPARE(s.image(6, 2), (QStringList{"......", "......"}));
-
-        s.hover(45, 5); // over the block again: the hand
-        QCOMPARE(s.pointer.viewCursor, ToolCursor::picHand);
-        s.press(45, 5);
-        s.move(46, 6);
-        s.release(46, 6);
         QCOMPARE(s.image(6, 2), (QStringList{"....rr", "....rr"}));
-        QVERIFY(!s.selection.pasteFloating);
+        QVERIFY(!s.floating());
     }
 
     // The cells captured are the ones the user sees inside the rectangle, at every cell size.
@@ -178,18 +165,19 @@ private slots:
         s.editor.windowResized({800, 420});
         s.prompts.sizes.push_back(QSize(120, 120));
         s.editor.chooseMode(3);
-        s.editor.optAnyDoubleClick();
-        QCOMPARE(s.editor.workspace.doc.cellSize, 3);
-        QImage& work = s.editor.workspace.doc.workImage;
+        s.editor.customSelectorDoubleClicked();
+        QCOMPARE(s.editor.workspace().cellSize, 3);
+        QImage picture = raster::filled({120, 120}, colours::black);
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 120; ++x)
-                raster::set(work, x, y, Colour::fromRgb(x, y, 7));
-        s.editor.PaintDown();
+                raster::set(picture, x, y, Colour::fromRgb(x, y, 7));
+        s.importPicture(picture);
+        const QImage& work = s.work();
 
         s.select({151, 151}, {310, 313});
-        const QRect outline = *s.pointer.overlay.shRect;
+        const QRect outline = *s.selection.outline();
         QCOMPARE(s.selection.selectedCells(), QRect(50, 50, 54, 55));
-        QCOMPARE(s.selection.block.picCB, work.copy(50, 50, 54, 55));
+        QCOMPARE(s.selection.block().picCB, work.copy(50, 50, 54, 55));
         // The last cell taken ends inside the rectangle; the next one starts on its edge.
         QCOMPARE(outline.left() + outline.width(), 104 * 3);
     }
@@ -201,22 +189,22 @@ private slots:
         s.draw({"r.", "#b"});
         s.select({5, 5}, {15, 15});
         const int states = s.states();
-        s.editor.toolbarMenuClick(QStringLiteral("mnu_copy"));
+        s.editor.fileCommand(FileCommand::Copy);
         QCOMPARE(s.clipboard.puts, 1);
         QCOMPARE(qAlpha(s.clipboard.picture.pixel(1, 0)), 0);
         QCOMPARE(qAlpha(s.clipboard.picture.pixel(0, 1)), 255);
         QCOMPARE(s.states(), states + 1); // copy records the unchanged image
-        QVERIFY(!s.pointer.overlay.shRect);
-        QVERIFY(s.selection.selectArmed);
+        QVERIFY(!s.selection.outline());
+        QVERIFY(s.armed());
         s.editor.undo();
         QCOMPARE(s.image(2, 2), (QStringList{"r.", "#b"}));
 
         s.editor.selectSlot(SlotKind::Small);
-        s.editor.toolbarMenuClick(QStringLiteral("mnu_clip"));
-        QVERIFY(s.selection.pasteFloating);
-        QCOMPARE(ascii::text(s.selection.block.picCB, s.legend, QRect(0, 0, 2, 2)),
+        s.editor.fileCommand(FileCommand::Paste);
+        QVERIFY(s.floating());
+        QCOMPARE(ascii::text(s.selection.block().picCB, s.legend, QRect(0, 0, 2, 2)),
                  (QStringList{"r.", "#b"}));
-        QCOMPARE(ascii::text(s.selection.block.picCBmask, s.legend, QRect(0, 0, 2, 2)),
+        QCOMPARE(ascii::text(s.selection.block().picCBmask, s.legend, QRect(0, 0, 2, 2)),
                  (QStringList{"#?", "##"})); // '?' is the mask's white
         s.hover(5, 5);
         s.press(5, 5);
@@ -228,13 +216,13 @@ private slots:
     void cutClearsOneCellAndMarksModified() {
         Selecting s;
         s.draw({"rb"});
-        s.editor.workspace.doc.modified = false;
+        s.saveAsTemporaryFile();
         const int states = s.states();
         s.select({15, 5}, {16, 6});
         QCOMPARE(s.selection.selectedCells(), QRect(1, 0, 1, 1));
-        s.editor.toolbarButtonClick(QStringLiteral("CUT"));
+        s.editor.fileCommand(FileCommand::Cut);
         QCOMPARE(s.image(2, 1), QStringList{"r."});
-        QVERIFY(s.editor.workspace.doc.modified);
+        QVERIFY(s.editor.document().modified);
         QCOMPARE(s.states(), states + 1);
         QCOMPARE(ascii::text(s.clipboard.picture.convertToFormat(QImage::Format_RGB32), s.legend,
                              QRect(0, 0, 1, 1)),
@@ -243,28 +231,22 @@ private slots:
     }
 
     void guardsSayWhatIsMissing_data() {
-        QTest::addColumn<bool>("menu");
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<FileCommand>("command");
         QTest::addColumn<QString>("message");
         const QString noSelection = QStringLiteral("No active selection!");
-        QTest::newRow("CUT") << false << "CUT" << noSelection;
-        QTest::newRow("COPY") << false << "COPY" << noSelection;
-        QTest::newRow("mnu_copy") << true << "mnu_copy" << noSelection;
-        QTest::newRow("PASTE") << false << "PASTE"
-                               << "No valid bitmap";
-        QTest::newRow("mnu_clip") << true << "mnu_clip"
-                                  << "No valid bitmap";
+        QTest::newRow("cut") << FileCommand::Cut << noSelection;
+        QTest::newRow("copy") << FileCommand::Copy << noSelection;
+        QTest::newRow("paste") << FileCommand::Paste << "No valid bitmap";
     }
     void guardsSayWhatIsMissing() {
-        QFETCH(bool, menu);
-        QFETCH(QString, key);
+        QFETCH(FileCommand, command);
         QFETCH(QString, message);
         Selecting s;
         s.draw({"r"});
         // The area tool is armed but nothing is selected, and the clipboard holds no picture.
-        s.editor.cmdRegion_Click();
+        s.editor.chooseTool(Tool::AreaSelection);
         const int states = s.states();
-        menu ? s.editor.toolbarMenuClick(key) : s.editor.toolbarButtonClick(key);
+        s.editor.fileCommand(command);
         QCOMPARE(s.prompts.texts(), QStringList{message});
         QCOMPARE(s.prompts.messages.front().buttons, MessageButtons::Ok);
         QCOMPARE(s.prompts.messages.front().title, applicationTitle);
@@ -297,14 +279,13 @@ private slots:
         s.paste(raster::filled(pasted, red));
 
         QCOMPARE(s.prompts.importRequests.size(), std::size_t(importWindow));
-        QVERIFY(s.selection.pasteFloating);
+        QVERIFY(s.floating());
         if (importWindow) {
             QVERIFY(s.prompts.importRequests.front().clipboardMode);
-            QCOMPARE(s.prompts.importRequests.front().target,
-                     s.editor.workspace.doc.slotSize(slot));
-            QCOMPARE(s.selection.block.size(), QSize(1, 1));
+            QCOMPARE(s.prompts.importRequests.front().target, s.editor.document().slotSize(slot));
+            QCOMPARE(s.selection.block().size(), QSize(1, 1));
         } else {
-            QCOMPARE(s.selection.block.size(), pasted);
+            QCOMPARE(s.selection.block().size(), pasted);
         }
     }
 
@@ -312,14 +293,14 @@ private slots:
         Selecting s;
         s.draw({"r"});
         s.select({5, 5}, {15, 15});
-        const QImage before = s.selection.block.picCB;
-        s.editor.workspace.doc.modified = false;
+        const QImage before = s.selection.block().picCB;
+        s.saveAsTemporaryFile();
         s.paste(raster::filled({40, 20}, red)); // no prepared import: the window is closed
         QCOMPARE(s.prompts.importRequests.size(), std::size_t(1));
-        QVERIFY(!s.selection.pasteFloating);
-        QVERIFY(s.selection.selectionCaptured);
-        QCOMPARE(s.selection.block.picCB, before);
-        QVERIFY(!s.editor.workspace.doc.modified);
+        QVERIFY(!s.floating());
+        QVERIFY(s.captured());
+        QCOMPARE(s.selection.block().picCB, before);
+        QVERIFY(!s.editor.document().modified);
     }
 
     // A partly transparent pasted pixel is blended over the transparent colour; a clear one is
@@ -331,12 +312,12 @@ private slots:
         pasted.setPixel(1, 0, qRgba(0, 0, 255, 0));
         pasted.setPixel(2, 0, qRgba(0, 0, 0, 128));
         s.paste(pasted);
-        const QImage& mask = s.selection.block.picCBmask;
+        const QImage& mask = s.selection.block().picCBmask;
         QCOMPARE(raster::at(mask, 0, 0), colours::black);
         QCOMPARE(raster::at(mask, 1, 0), colours::white);
         QCOMPARE(raster::at(mask, 2, 0), colours::black);
         const int blended = (240 * 127 + 127) / 255;
-        QCOMPARE(raster::at(s.selection.block.picCB, 2, 0),
+        QCOMPARE(raster::at(s.selection.block().picCB, 2, 0),
                  Colour::fromRgb(blended, blended, blended));
     }
 
@@ -346,16 +327,16 @@ private slots:
         s.paste(ascii::picture({"rr"}, s.legend));
         QCOMPARE(s.viewAt(15, 5), red);
         s.editor.cancelSelection();
-        QVERIFY(!s.selection.pasteFloating);
-        QVERIFY(!s.pointer.overlay.shRect);
+        QVERIFY(!s.floating());
+        QVERIFY(!s.selection.outline());
         QCOMPARE(s.viewAt(5, 5), colours::black); // the view shows the image again
         QCOMPARE(s.viewAt(15, 5), s.background);
         QCOMPARE(s.image(2, 1), QStringList{"#."});
 
         s.select({5, 5}, {15, 15});
         s.editor.cancelSelection();
-        QVERIFY(!s.selection.selectionCaptured);
-        QVERIFY(s.selection.selectArmed);
+        QVERIFY(!s.captured());
+        QVERIFY(s.armed());
         QCOMPARE(s.image(2, 1), QStringList{"#."});
     }
 
@@ -363,9 +344,9 @@ private slots:
     void toolChangeTakesAFloatingPasteOffTheView() {
         Selecting s;
         s.paste(ascii::picture({"r"}, s.legend));
-        s.editor.cmdPaint_Click();
+        s.editor.chooseTool(Tool::Pencil);
         QCOMPARE(s.viewAt(5, 5), s.background);
-        QCOMPARE(s.editor.workspace.view.picture.pixel(5, 5), s.background.toQRgb());
+        QCOMPARE(s.editor.workspace().view.picture.pixel(5, 5), s.background.toQRgb());
     }
 
     void deleteClearsTheSelectionInOneState() {
@@ -377,7 +358,7 @@ private slots:
         QCOMPARE(s.image(3, 1), QStringList{"..#"});
         QCOMPARE(s.states(), states + 1);
         QCOMPARE(s.clipboard.puts, 0);
-        QVERIFY(s.selection.selectArmed);
+        QVERIFY(s.armed());
         // Without a selection Delete does nothing.
         s.editor.deleteSelection();
         QCOMPARE(s.states(), states + 1);

@@ -8,13 +8,12 @@
 // (32 x 32 Large slot, cellSize 10). The left colour is black, the right one white, the
 // background light grey.
 namespace {
-using Click = void (Editor::*)();
 using Cells = std::set<std::pair<int, int>>;
 
 Cells previewCells(const EditorHarness& h) {
     Cells cells;
-    const QRect image = h.editor.workspace.doc.workImage.rect();
-    for (const shapes::Span& span : h.editor.pointer.overlay.previewCells)
+    const QRect image = h.editor.document().workImage.rect();
+    for (const shapes::Span& span : h.editor.tools().overlay().previewCells)
         for (int x = span.left; x <= span.right; ++x)
             if (image.contains(x, span.y))
                 cells.insert({x, span.y});
@@ -47,43 +46,49 @@ QStringList pixels(const EditorHarness& h, const QRect& frame) {
     return rows;
 }
 
-bool anyDragActive(const GestureState& g) {
-    return g.lineDragActive || g.boxDragActive || g.ellipseDragActive;
+bool shapeDragged(const EditorHarness& h) {
+    return std::holds_alternative<gesture::ShapeDrag>(h.editor.tools().gesture());
+}
+
+// The table's buttons as numbers, as a mouse event's: 1 left, 2 right, 3 both.
+MouseButton button(int code) {
+    return code == 1 ? MouseButton::Left : code == 2 ? MouseButton::Right : MouseButton::None;
+}
+Qt::KeyboardModifiers modifiers(int shift) {
+    return shift ? Qt::ShiftModifier : Qt::NoModifier;
 }
 } // namespace
-
-Q_DECLARE_METATYPE(Click)
 
 class ShapeGesturesTest : public QObject {
     Q_OBJECT
 private slots:
     void drawsTheShape_data() {
-        QTest::addColumn<Click>("tool");
+        QTest::addColumn<Tool>("tool");
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("to");
         QTest::addColumn<QRect>("frame");
         QTest::addColumn<QStringList>("picture");
 
         QTest::newRow("line, both ends")
-            << &Editor::cmdLine_Click << QPoint(15, 15) << QPoint(95, 15) << QRect(0, 0, 11, 3)
+            << Tool::Line << QPoint(15, 15) << QPoint(95, 15) << QRect(0, 0, 11, 3)
             << QStringList{"...........", ".#########.", "..........."};
-        QTest::newRow("line, a click") << &Editor::cmdLine_Click << QPoint(15, 15) << QPoint(15, 15)
+        QTest::newRow("line, a click") << Tool::Line << QPoint(15, 15) << QPoint(15, 15)
                                        << QRect(0, 0, 3, 3) << QStringList{"...", ".#.", "..."};
         QTest::newRow("line, up and left")
-            << &Editor::cmdLine_Click << QPoint(35, 25) << QPoint(5, 5) << QRect(0, 0, 4, 3)
+            << Tool::Line << QPoint(35, 25) << QPoint(5, 5) << QRect(0, 0, 4, 3)
             << QStringList{"#...", ".##.", "...#"};
         const QStringList box{"......", ".####.", ".#..#.", ".####.", "......"};
-        QTest::newRow("box, from the top left") << &Editor::cmdRect_Click << QPoint(15, 15)
-                                                << QPoint(45, 35) << QRect(0, 0, 6, 5) << box;
-        QTest::newRow("box, from the bottom right") << &Editor::cmdRect_Click << QPoint(45, 35)
-                                                    << QPoint(15, 15) << QRect(0, 0, 6, 5) << box;
-        QTest::newRow("box, from the bottom left") << &Editor::cmdRect_Click << QPoint(15, 35)
-                                                   << QPoint(45, 15) << QRect(0, 0, 6, 5) << box;
+        QTest::newRow("box, from the top left")
+            << Tool::Rectangle << QPoint(15, 15) << QPoint(45, 35) << QRect(0, 0, 6, 5) << box;
+        QTest::newRow("box, from the bottom right")
+            << Tool::Rectangle << QPoint(45, 35) << QPoint(15, 15) << QRect(0, 0, 6, 5) << box;
+        QTest::newRow("box, from the bottom left")
+            << Tool::Rectangle << QPoint(15, 35) << QPoint(45, 15) << QRect(0, 0, 6, 5) << box;
         QTest::newRow("filled box, from the top right")
-            << &Editor::cmdFillBox_Click << QPoint(45, 15) << QPoint(15, 35) << QRect(0, 0, 6, 5)
+            << Tool::FilledRectangle << QPoint(45, 15) << QPoint(15, 35) << QRect(0, 0, 6, 5)
             << QStringList{"......", ".####.", ".####.", ".####.", "......"};
         QTest::newRow("filled box in one cell")
-            << &Editor::cmdFillBox_Click << QPoint(21, 21) << QPoint(28, 29) << QRect(0, 0, 4, 4)
+            << Tool::FilledRectangle << QPoint(21, 21) << QPoint(28, 29) << QRect(0, 0, 4, 4)
             << QStringList{"....", "....", "..#.", "...."};
         // Centred on (10, 10), semi-axes 3 across and 2 down, inside 7..13 x 8..12.
         const QRect around(6, 7, 9, 7);
@@ -91,37 +96,35 @@ private slots:
                                   "..#...#..", "...###...", "........."};
         const QStringList filled{".........", "...###...", "..#####..", ".#######.",
                                  "..#####..", "...###...", "........."};
-        QTest::newRow("ellipse, down and right") << &Editor::cmdCircleDraw_Click << QPoint(105, 105)
-                                                 << QPoint(135, 125) << around << outline;
-        QTest::newRow("ellipse, up and left") << &Editor::cmdCircleDraw_Click << QPoint(105, 105)
-                                              << QPoint(75, 85) << around << outline;
-        QTest::newRow("ellipse, up and right") << &Editor::cmdCircleDraw_Click << QPoint(105, 105)
-                                               << QPoint(135, 85) << around << outline;
+        QTest::newRow("ellipse, down and right")
+            << Tool::Ellipse << QPoint(105, 105) << QPoint(135, 125) << around << outline;
+        QTest::newRow("ellipse, up and left")
+            << Tool::Ellipse << QPoint(105, 105) << QPoint(75, 85) << around << outline;
+        QTest::newRow("ellipse, up and right")
+            << Tool::Ellipse << QPoint(105, 105) << QPoint(135, 85) << around << outline;
         QTest::newRow("filled ellipse, down and left")
-            << &Editor::cmdFillCircleDraw_Click << QPoint(105, 105) << QPoint(75, 125) << around
-            << filled;
+            << Tool::FilledEllipse << QPoint(105, 105) << QPoint(75, 125) << around << filled;
     }
     void drawsTheShape() {
-        QFETCH(Click, tool);
+        QFETCH(Tool, tool);
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
         QFETCH(QRect, frame);
         EditorHarness h;
-        (h.editor.*tool)();
+        h.editor.chooseTool(tool);
         h.stroke({from, to});
         QTEST(pixels(h, frame), "picture");
-        QVERIFY(h.editor.workspace.doc.modified);
-        QCOMPARE(h.editor.workspace.history.undoList.size(), std::size_t(2));
-        QCOMPARE(h.editor.workspace.doc.slot(SlotKind::Large).image,
-                 h.editor.workspace.doc.workImage);
-        QVERIFY(h.editor.pointer.overlay.previewCells.empty());
-        QVERIFY(!anyDragActive(h.editor.pointer.gesture));
+        QVERIFY(h.editor.document().modified);
+        QCOMPARE(h.editor.workspace().history.undoList.size(), std::size_t(2));
+        QCOMPARE(h.editor.document().slot(SlotKind::Large).image, h.editor.document().workImage);
+        QVERIFY(h.editor.tools().overlay().previewCells.empty());
+        QVERIFY(!shapeDragged(h));
     }
 
     // During the drag the overlay shows exactly the cells the release paints, in the colour of
     // the held buttons, and leaves the view's pixels alone.
     void previewShowsTheReleasedCells_data() {
-        QTest::addColumn<Click>("tool");
+        QTest::addColumn<Tool>("tool");
         QTest::addColumn<QPoint>("to");
         QTest::addColumn<int>("shift");
         QTest::addColumn<int>("held");   // the buttons held while moving
@@ -131,12 +134,12 @@ private slots:
 
         const struct {
             const char* name;
-            Click click;
-        } tools[] = {{"line", &Editor::cmdLine_Click},
-                     {"box", &Editor::cmdRect_Click},
-                     {"filled box", &Editor::cmdFillBox_Click},
-                     {"ellipse", &Editor::cmdCircleDraw_Click},
-                     {"filled ellipse", &Editor::cmdFillCircleDraw_Click}};
+            Tool click;
+        } tools[] = {{"line", Tool::Line},
+                     {"box", Tool::Rectangle},
+                     {"filled box", Tool::FilledRectangle},
+                     {"ellipse", Tool::Ellipse},
+                     {"filled ellipse", Tool::FilledEllipse}};
         const Colour left = colours::black;
         const Colour right = colours::white;
         // Pressed at (155, 155), the middle of cell (15, 15).
@@ -156,7 +159,7 @@ private slots:
         }
     }
     void previewShowsTheReleasedCells() {
-        QFETCH(Click, tool);
+        QFETCH(Tool, tool);
         QFETCH(QPoint, to);
         QFETCH(int, shift);
         QFETCH(int, held);
@@ -164,118 +167,77 @@ private slots:
         QFETCH(Colour, previewColour);
         QFETCH(Colour, drawnColour);
         EditorHarness h;
-        (h.editor.*tool)();
-        const QImage before = h.editor.workspace.doc.workImage.copy();
-        const QImage view = h.editor.workspace.view.raster.copy();
+        h.editor.chooseTool(tool);
+        const QImage before = h.editor.document().workImage.copy();
+        const QImage view = h.editor.workspace().view.raster.copy();
 
-        h.editor.picContainer_MouseDown(button, shift, 155, 155);
-        h.editor.picContainer_MouseMove(held, shift, to.x(), to.y());
+        h.editor.viewPressed(::button(button), modifiers(shift), {155, 155});
+        h.editor.viewMoved(::button(held), modifiers(shift), to);
         const Cells preview = previewCells(h);
         QVERIFY(!preview.empty());
-        QCOMPARE(h.editor.pointer.overlay.previewColour, previewColour);
-        QCOMPARE(h.editor.workspace.view.raster, view);
-        QCOMPARE(h.editor.workspace.doc.workImage, before);
+        QCOMPARE(h.editor.tools().overlay().previewColour, previewColour);
+        QCOMPARE(h.editor.workspace().view.raster, view);
+        QCOMPARE(h.editor.document().workImage, before);
 
-        h.editor.picContainer_MouseUp(button, shift, to.x(), to.y());
-        QCOMPARE(changedCells(before, h.editor.workspace.doc.workImage), preview);
+        h.editor.viewReleased(::button(button), modifiers(shift), to);
+        QCOMPARE(changedCells(before, h.editor.document().workImage), preview);
         for (const auto& [x, y] : preview)
             QCOMPARE(h.pixel(x, y), drawnColour);
-        QVERIFY(h.editor.pointer.overlay.previewCells.empty());
+        QVERIFY(h.editor.tools().overlay().previewCells.empty());
     }
 
-    void previewGeometry_data() {
-        QTest::addColumn<Click>("tool");
-        QTest::addColumn<QPoint>("to");
-        QTest::addColumn<QRect>("shape1");
-        // Pressed at (105, 105); the ellipse's box is centred there in every direction.
-        QTest::newRow("ellipse, down right")
-            << &Editor::cmdCircleDraw_Click << QPoint(135, 125) << QRect(75, 85, 60, 40);
-        QTest::newRow("ellipse, up left")
-            << &Editor::cmdCircleDraw_Click << QPoint(75, 85) << QRect(75, 85, 60, 40);
-        QTest::newRow("ellipse, down left")
-            << &Editor::cmdFillCircleDraw_Click << QPoint(75, 125) << QRect(75, 85, 60, 40);
-        QTest::newRow("box, up left")
-            << &Editor::cmdRect_Click << QPoint(75, 85) << QRect(75, 85, 30, 20);
-        QTest::newRow("box, down right")
-            << &Editor::cmdFillBox_Click << QPoint(135, 125) << QRect(105, 105, 30, 20);
-    }
-    void previewGeometry() {
-        QFETCH(Click, tool);
-        QFETCH(QPoint, to);
-        EditorHarness h;
-        (h.editor.*tool)();
-        h.press(105, 105);
-        QVERIFY(!h.editor.pointer.overlay.Shape1);
-        h.move(to.x(), to.y());
-        QVERIFY(h.editor.pointer.overlay.Shape1);
-        QTEST(*h.editor.pointer.overlay.Shape1, "shape1");
-        h.release(to.x(), to.y());
-        QVERIFY(!h.editor.pointer.overlay.Shape1);
-    }
-
-    void linePreviewFollowsThePointer() {
-        EditorHarness h;
-        h.editor.cmdLine_Click();
-        h.press(15, 15);
-        h.move(95, 22);
-        QCOMPARE(h.editor.pointer.overlay.Line2, std::optional<QLine>(QLine(15, 15, 95, 22)));
-        h.release(95, 22);
-        QVERIFY(!h.editor.pointer.overlay.Line2);
-    }
-
-    // A drag narrower than one cell: no ellipse, no state, no message; the document still
-    // counts as modified.
+    // A drag narrower than one cell: no ellipse, no state, no message, nothing modified.
     void zeroWidthEllipseDrawsNothing() {
         EditorHarness h;
-        h.editor.cmdFillCircleDraw_Click();
-        const QImage before = h.editor.workspace.doc.workImage.copy();
+        h.editor.chooseTool(Tool::FilledEllipse);
+        const QImage before = h.editor.document().workImage.copy();
         h.press(105, 105);
         h.move(108, 160);
-        QVERIFY(h.editor.pointer.overlay.previewCells.empty());
+        QVERIFY(h.editor.tools().overlay().previewCells.empty());
         h.release(108, 160);
-        QCOMPARE(h.editor.workspace.doc.workImage, before);
-        QCOMPARE(h.editor.workspace.history.undoList.size(), std::size_t(1));
-        QVERIFY(h.editor.workspace.doc.modified);
+        QCOMPARE(h.editor.document().workImage, before);
+        QCOMPARE(h.editor.workspace().history.undoList.size(), std::size_t(1));
+        QVERIFY(!h.editor.document().modified);
         QVERIFY(h.prompts.messages.empty());
-        QVERIFY(!h.editor.pointer.gesture.ellipseDragActive);
-        QVERIFY(h.editor.pointer.overlay.previewCells.empty());
+        QVERIFY(!shapeDragged(h));
+        QVERIFY(h.editor.tools().overlay().previewCells.empty());
     }
 
     void shiftSnaps_data() {
-        QTest::addColumn<Click>("tool");
+        QTest::addColumn<Tool>("tool");
         QTest::addColumn<QPoint>("to");
         QTest::addColumn<QStringList>("picture");
         // Pressed at (15, 15), in cell (1, 1).
         QTest::newRow("line to 45 degrees")
-            << &Editor::cmdLine_Click << QPoint(55, 45)
+            << Tool::Line << QPoint(55, 45)
             << QStringList{"......", ".#....", "..#...", "...#..", "....#.", ".....#"};
         QTest::newRow("line across")
-            << &Editor::cmdLine_Click << QPoint(55, 23)
+            << Tool::Line << QPoint(55, 23)
             << QStringList{"......", ".#####", "......", "......", "......", "......"};
-        QTest::newRow("square") << &Editor::cmdFillBox_Click << QPoint(45, 25)
+        QTest::newRow("square") << Tool::FilledRectangle << QPoint(45, 25)
                                 << QStringList{"......", ".####.", ".####.",
                                                ".####.", ".####.", "......"};
         // Pressed at (25, 25), cell (2, 2): a circle of radius 2.
-        QTest::newRow("circle") << &Editor::cmdCircleDraw_Click << QPoint(45, 30)
+        QTest::newRow("circle") << Tool::Ellipse << QPoint(45, 30)
                                 << QStringList{".###..", "#...#.", "#...#.",
                                                "#...#.", ".###..", "......"};
     }
     void shiftSnaps() {
-        QFETCH(Click, tool);
+        QFETCH(Tool, tool);
         QFETCH(QPoint, to);
         EditorHarness h;
-        (h.editor.*tool)();
-        const QPoint from = tool == &Editor::cmdCircleDraw_Click ? QPoint(25, 25) : QPoint(15, 15);
-        h.editor.picContainer_MouseDown(1, 1, from.x(), from.y());
-        h.editor.picContainer_MouseMove(1, 1, to.x(), to.y());
-        h.editor.picContainer_MouseUp(1, 1, to.x(), to.y());
+        h.editor.chooseTool(tool);
+        const QPoint from = tool == Tool::Ellipse ? QPoint(25, 25) : QPoint(15, 15);
+        h.editor.viewPressed(MouseButton::Left, Qt::ShiftModifier, from);
+        h.editor.viewMoved(MouseButton::Left, Qt::ShiftModifier, to);
+        h.editor.viewReleased(MouseButton::Left, Qt::ShiftModifier, to);
         QTEST(pixels(h, QRect(0, 0, 6, 6)), "picture");
     }
 
     // A move redraws the overlay only where the old and the new preview lie.
     void moveRedrawsOnlyTheOldAndNewPreview() {
         EditorHarness h;
-        h.editor.cmdFillBox_Click();
+        h.editor.chooseTool(Tool::FilledRectangle);
         h.press(15, 15);
         h.move(35, 25);
         std::vector<Changes> published;
@@ -290,20 +252,18 @@ private slots:
         QCOMPARE(changes.overlayRect, QRect(QPoint(11, 11), QPoint(39, 49)));
     }
 
-    // The drag flags live from the press to the release: the tool reset leaves them. A command
-    // in between ends the drag, and its release then draws nothing.
+    // The drag lives from the press to the release. A command in between ends it, and its
+    // release then draws nothing.
     void dragLivesFromPressToRelease() {
         EditorHarness h;
-        h.editor.cmdLine_Click();
+        h.editor.chooseTool(Tool::Line);
         h.press(15, 15);
-        QVERIFY(h.editor.pointer.gesture.lineDragActive);
-        h.editor.pointer.ResetTools();
-        QVERIFY(h.editor.pointer.gesture.lineDragActive);
-        h.editor.cmdLine_Click();
-        QVERIFY(!h.editor.pointer.gesture.lineDragActive);
-        const QImage before = h.editor.workspace.doc.workImage.copy();
+        QVERIFY(shapeDragged(h));
+        h.editor.chooseTool(Tool::Line);
+        QVERIFY(!shapeDragged(h));
+        const QImage before = h.editor.document().workImage.copy();
         h.release(95, 15);
-        QCOMPARE(h.editor.workspace.doc.workImage, before);
+        QCOMPARE(h.editor.document().workImage, before);
     }
 };
 

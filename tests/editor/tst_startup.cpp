@@ -110,14 +110,14 @@ private slots:
         EditorHarness f{QString()};
         // The Small slot is drawn blank but holds no picture until it is selected, loaded or
         // built: "Build 32x32 from 16x16" has no source yet.
-        QVERIFY(!f.editor.workspace.doc.slot(SlotKind::Small).hasPicture);
+        QVERIFY(!f.editor.document().slot(SlotKind::Small).hasPicture);
         QCOMPARE(f.slotAt(SlotKind::Small, 15, 15), EditorHarness::defaultBackground);
-        QVERIFY(f.editor.workspace.doc.slot(SlotKind::Large).hasPicture);
-        QVERIFY(!f.editor.workspace.doc.slot(SlotKind::Custom).hasPicture);
-        QCOMPARE(f.editor.workspace.doc.slot(SlotKind::Small).image.size(), QSize(16, 16));
-        QCOMPARE(f.editor.workspace.doc.customCaption(), QStringLiteral("48x48"));
-        QCOMPARE(f.editor.workspace.doc.pathLabel, QStringLiteral("Untitled"));
-        QVERIFY(!f.editor.workspace.doc.modified);
+        QVERIFY(f.editor.document().slot(SlotKind::Large).hasPicture);
+        QVERIFY(!f.editor.document().slot(SlotKind::Custom).hasPicture);
+        QCOMPARE(f.editor.document().slot(SlotKind::Small).image.size(), QSize(16, 16));
+        QCOMPARE(f.editor.document().customCaption(), QStringLiteral("48x48"));
+        QCOMPARE(f.editor.workspace().pathLabel, QStringLiteral("Untitled"));
+        QVERIFY(!f.editor.document().modified);
     }
 
     void exitPrompt_data() {
@@ -142,7 +142,8 @@ private slots:
         int secondaryClosed = 0;
         connect(&f.editor, &Editor::closeSecondaryWindows, this, [&] { ++secondaryClosed; });
 
-        f.editor.workspace.doc.modified = modified;
+        if (modified)
+            f.stroke({{15, 15}});
         f.prompts.answers.push_back(answer);
         QCOMPARE(f.editor.exitRequested(), closes);
         if (modified) {
@@ -159,7 +160,7 @@ private slots:
 
     void savePromptStopsWhenTheSaveDidNotHappen() {
         EditorHarness f;
-        f.editor.workspace.doc.modified = true;
+        f.stroke({{15, 15}});
         f.prompts.answers = {Answer::Yes, Answer::No, Answer::Cancel};
         QVERIFY(!f.editor.savePrompt()); // Yes, then the save dialog is cancelled
         QVERIFY(f.editor.savePrompt());

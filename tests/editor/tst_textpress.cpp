@@ -20,14 +20,15 @@ QPoint viewOf(int c, int r) {
 // text dialog's font set to DejaVu Sans Mono 8 by an earlier use.
 struct TextHarness : EditorHarness {
     TextHarness() {
-        editor.palette.colours.left = red;
-        editor.palette.colours.right = blue;
-        editor.cmdText_Click();
-        editor.pointer.text.font = dejaVuMono(8);
+        chooseColour(MouseButton::Left, red);
+        chooseColour(MouseButton::Right, blue);
+        editor.chooseTool(Tool::Text);
+        prompts.fonts.push_back(dejaVuMono(8));
+        write({0, 0}, {.typed = std::nullopt, .ok = false, .changeFont = true});
     }
-    const QImage& work() const { return editor.workspace.doc.workImage; }
     // A text press and release on image cell `cell` with the dialog used as `use` says.
-    void write(QPoint cell, ScriptedPrompts::TextDialogUse use, int button = 1) {
+    void write(QPoint cell, ScriptedPrompts::TextDialogUse use,
+               MouseButton button = MouseButton::Left) {
         prompts.textUses.push_back(use);
         const QPoint at = viewOf(cell.x(), cell.y());
         press(at.x(), at.y(), button);
@@ -44,22 +45,23 @@ private slots:
     void textLandsAtThePressedCell_data() {
         QTest::addColumn<QPoint>("cell");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("button");
+        QTest::addColumn<MouseButton>("button");
         QTest::addColumn<QRect>("covered");
         QTest::addColumn<Colour>("ink");
         QTest::newRow("left button on (10, 10)")
-            << QPoint(10, 10) << fullBlock << 1 << QRect(9, 8, 7, 13) << red;
+            << QPoint(10, 10) << fullBlock << MouseButton::Left << QRect(9, 8, 7, 13) << red;
         QTest::newRow("right button")
-            << QPoint(10, 10) << fullBlock << 2 << QRect(9, 8, 7, 13) << blue;
+            << QPoint(10, 10) << fullBlock << MouseButton::Right << QRect(9, 8, 7, 13) << blue;
         QTest::newRow("clipped at the right and bottom edges")
-            << QPoint(30, 29) << fullBlock.repeated(3) << 1 << QRect(29, 27, 3, 5) << red;
+            << QPoint(30, 29) << fullBlock.repeated(3) << MouseButton::Left << QRect(29, 27, 3, 5)
+            << red;
         QTest::newRow("clipped at the top-left corner")
-            << QPoint(0, 0) << fullBlock << 1 << QRect(0, 0, 6, 11) << red;
+            << QPoint(0, 0) << fullBlock << MouseButton::Left << QRect(0, 0, 6, 11) << red;
     }
     void textLandsAtThePressedCell() {
         QFETCH(QPoint, cell);
         QFETCH(QString, text);
-        QFETCH(int, button);
+        QFETCH(MouseButton, button);
         QFETCH(Colour, ink);
         TextHarness h;
         const QImage before = h.work().copy();
@@ -73,8 +75,7 @@ private slots:
         const QPoint corner = covered.topLeft();
         QCOMPARE(h.viewAt(corner.x() * 10 + 5, corner.y() * 10 + 5), ink);
         QCOMPARE(h.slotAt(SlotKind::Large, corner.x(), corner.y()), ink);
-        QCOMPARE(h.editor.pointer.textX, cell.x());
-        QCOMPARE(h.editor.pointer.textY, cell.y());
+        QCOMPARE(h.editor.text().lastCell(), cell);
         QCOMPARE(h.prompts.textPresets.back().colour, ink);
     }
 
@@ -82,23 +83,23 @@ private slots:
     void colourChosenInTheDialog() {
         TextHarness h;
         h.prompts.colours.push_back(green);
-        h.write({10, 10}, {.typed = fullBlock, .changeColour = true}, 2);
+        h.write({10, 10}, {.typed = fullBlock, .changeColour = true}, MouseButton::Right);
         QCOMPARE(h.prompts.colourPresets.back(), blue);
         QCOMPARE(h.pixel(9, 8), green);
-        h.write({20, 10}, {.typed = fullBlock}, 2);
+        h.write({20, 10}, {.typed = fullBlock}, MouseButton::Right);
         QCOMPARE(h.pixel(19, 8), blue);
     }
 
     void cancelStillCountsAsAnEdit() {
         TextHarness h;
-        h.editor.workspace.doc.modified = false;
+        h.saveAsTemporaryFile();
         const QImage before = h.work().copy();
-        const std::size_t states = h.editor.workspace.history.undoList.size();
+        const std::size_t states = h.editor.workspace().history.undoList.size();
         h.write({10, 10}, {.typed = QStringLiteral("gone"), .ok = false});
         QCOMPARE(h.work(), before);
-        QVERIFY(h.editor.workspace.doc.modified);
-        QVERIFY(h.editor.workspace.history.undoEnabled);
-        QCOMPARE(h.editor.workspace.history.undoList.size(), states + 1);
+        QVERIFY(h.editor.document().modified);
+        QVERIFY(h.editor.workspace().history.undoEnabled);
+        QCOMPARE(h.editor.workspace().history.undoList.size(), states + 1);
         // What was typed stays in the dialog for the next use.
         h.write({10, 10}, {.typed = std::nullopt, .ok = false});
         QCOMPARE(h.prompts.textPresets.back().text, QStringLiteral("gone"));
@@ -118,13 +119,13 @@ private slots:
         QCOMPARE(h.prompts.textPresets.back().font, chosen);
         QCOMPARE(h.prompts.textPresets.back().text, QStringLiteral("2x"));
         QCOMPARE(h.prompts.fontPresets.back(), chosen);
-        QCOMPARE(h.editor.pointer.text.font, chosen); // the second font dialog was cancelled
+        QCOMPARE(h.editor.text().editing().font, chosen); // the second font dialog was cancelled
     }
 
     // The first use of the run shows "Text" in the default font.
     void firstUseShowsText() {
         EditorHarness h;
-        h.editor.cmdText_Click();
+        h.editor.chooseTool(Tool::Text);
         h.press(105, 105);
         QCOMPARE(h.prompts.textPresets.size(), 1u);
         QCOMPARE(h.prompts.textPresets.front().text, QStringLiteral("Text"));

@@ -1,6 +1,6 @@
 #include "AsciiPicture.h"
+#include "iconfile/IcoRecords.h"
 #include "iconfile/IcoWriter.h"
-#include "iconfile/ModIcoEd.h"
 #include "model/IconDocument.h"
 #include "model/Raster.h"
 
@@ -528,20 +528,6 @@ private slots:
         QCOMPARE(
             QImage::fromData(pngEntry.block).convertToFormat(QImage::Format_ARGB32).pixel(9, 9),
             qRgba(200, 100, 50, 90));
-    }
-
-    void bitsToByte_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("byte");
-        QTest::newRow("none") << "00000000" << 0;
-        QTest::newRow("first is bit 7") << "10000000" << 0x80;
-        QTest::newRow("last is bit 0") << "00000001" << 0x01;
-        QTest::newRow("mixed") << "10100101" << 0xA5;
-        QTest::newRow("all") << "11111111" << 0xFF;
-    }
-    void bitsToByte() {
-        QFETCH(QString, text);
-        QTEST(int(ModIcoEd::BitsToByte(text)), "byte");
     }
 };
 

@@ -18,15 +18,15 @@ ImportSession open(const QImage& image, QSize target, ScriptedPrompts& prompts,
 }
 
 void drag(ImportSession& session, QPoint from, QPoint to) {
-    session.picInner_MouseDown(from);
-    session.picInner_MouseMove(to);
-    session.picInner_MouseUp();
+    session.picturePressed(from);
+    session.pictureMoved(to);
+    session.pictureReleased();
 }
 
 // A drag from `from` to `to`, or "Select all" when both are null.
 void choose(ImportSession& session, QPoint from, QPoint to) {
     if (from.isNull() && to.isNull())
-        session.cmdselect_Click();
+        session.selectWholePicture();
     else
         drag(session, from, to);
 }
@@ -63,7 +63,7 @@ private slots:
         ImportSession session = open(picture(sample), {4, 4}, prompts);
         choose(session, from, to);
         session.selectMode(mode);
-        QVERIFY(session.Command1_Click());
+        QVERIFY(session.importSelection());
         QVERIFY(session.finished());
         QVERIFY(session.result().has_value());
         QTEST(rows(session.result()->work), "expected");
@@ -98,7 +98,7 @@ private slots:
             open(quarters(pictureSize, QRect({0, 0}, pictureSize)), target, prompts);
         choose(session, from, to);
         QTEST(session.previewsVisible(), "shown");
-        QVERIFY(session.Command1_Click());
+        QVERIFY(session.importSelection());
         QCOMPARE(session.result()->work, quarters(target, content));
     }
 
@@ -113,10 +113,9 @@ private slots:
         ScriptedPrompts prompts;
         ImportSession session = open(picture(sample), {4, 4}, prompts);
         drag(session, {3, 1}, to);
-        QVERIFY(!session.areaChosen());
         QCOMPARE(rows(session.picRatio()), QStringList(4, "...."));
 
-        QVERIFY(!session.Command1_Click());
+        QVERIFY(!session.importSelection());
         QCOMPARE(prompts.texts(), QStringList{"Select an Area to Import."});
         QCOMPARE(prompts.messages.front().buttons, MessageButtons::Ok);
         QVERIFY(!session.finished());
@@ -126,9 +125,8 @@ private slots:
     void clickKeepsEarlierArea() {
         ScriptedPrompts prompts;
         ImportSession session = open(picture(sample), {4, 4}, prompts);
-        session.cmdselect_Click();
+        session.selectWholePicture();
         drag(session, {2, 2}, {2, 2});
-        QVERIFY(session.areaChosen());
         QCOMPARE(rows(session.picRatio()), (QStringList{"....", "RRG.", "BBY.", "...."}));
     }
 
@@ -143,13 +141,13 @@ private slots:
         QFETCH(QPoint, to);
         ScriptedPrompts prompts;
         ImportSession session = open(quarters({40, 30}, {0, 0, 40, 30}), {16, 16}, prompts);
-        session.picInner_MouseDown({35, 25});
-        session.picInner_MouseMove(to);
+        session.picturePressed({35, 25});
+        session.pictureMoved(to);
         QVERIFY(session.selectionVisible());
         QTEST(session.selection(), "expected");
-        session.picInner_MouseUp();
-        QVERIFY(session.areaChosen());
+        session.pictureReleased();
         QTEST(session.selection(), "expected");
+        QVERIFY(session.importSelection());
     }
 
     void pastesBlockWithMaskAndSprite_data() {
@@ -184,7 +182,7 @@ private slots:
         ImportSession session = open(picture(source), {4, 4}, prompts, true);
         choose(session, from, to);
         session.selectMode(mode);
-        QVERIFY(session.Command1_Click());
+        QVERIFY(session.importSelection());
         const ImportResult& result = *session.result();
         QVERIFY(result.work.isNull());
         QTEST(rows(result.picCB), "block");
@@ -195,7 +193,7 @@ private slots:
     void closeBoxImportsNothing() {
         ScriptedPrompts prompts;
         ImportSession session = open(picture(sample), {4, 4}, prompts);
-        session.cmdselect_Click();
+        session.selectWholePicture();
         session.close();
         QVERIFY(session.finished());
         QVERIFY(!session.result());

@@ -1,7 +1,7 @@
 #include "ScriptedPrompts.h"
 #include "TestPictures.h"
 #include "import/ui/ImportWindow.h"
-#include "import/ui/MDIForm1.h"
+#include "import/ui/ImportWindowPicker.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -16,9 +16,9 @@ using namespace testpictures;
 
 namespace {
 
-MDIForm1* importWindow() {
+ImportWindow* importWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<MDIForm1*>(widget))
+        if (auto* window = qobject_cast<ImportWindow*>(widget))
             return window;
     return nullptr;
 }
@@ -26,10 +26,10 @@ MDIForm1* importWindow() {
 // Runs the import window over `image` and plays `steps` on it once it is up. Whatever the steps
 // leave open is closed afterwards, so a failed check cannot leave the wait hanging.
 std::optional<ImportResult> runWith(const QImage& image, QSize target, ScriptedPrompts& prompts,
-                                    const std::function<void(MDIForm1&)>& steps,
+                                    const std::function<void(ImportWindow&)>& steps,
                                     QWidget* parent = nullptr) {
     QTimer::singleShot(0, [&] {
-        QPointer<MDIForm1> window = importWindow();
+        QPointer<ImportWindow> window = importWindow();
         if (!window) {
             QFAIL("no import window");
             return;
@@ -62,8 +62,8 @@ class ImportWindowTest : public QObject {
 private slots:
     void importsWholePictureWithSelectAll() {
         ScriptedPrompts prompts;
-        const std::optional<ImportResult> result =
-            runWith(quarters({100, 50}, {0, 0, 100, 50}), {32, 32}, prompts, [](MDIForm1& window) {
+        const std::optional<ImportResult> result = runWith(
+            quarters({100, 50}, {0, 0, 100, 50}), {32, 32}, prompts, [](ImportWindow& window) {
                 QCOMPARE(window.windowTitle(), "Click and Drag to Select an area to import");
                 QVERIFY(child<QRadioButton>(window, "OptRatio")->isChecked());
                 click(window, "cmdselect");
@@ -82,7 +82,7 @@ private slots:
     void importsDraggedAreaStretched() {
         ScriptedPrompts prompts;
         const std::optional<ImportResult> result =
-            runWith(picture(sample), {4, 4}, prompts, [](MDIForm1& window) {
+            runWith(picture(sample), {4, 4}, prompts, [](ImportWindow& window) {
                 QWidget* picInner = child<QWidget>(window, "picInner");
                 // A picture smaller than the viewport sits in its middle, without bars.
                 const QSize viewport = picInner->parentWidget()->size();
@@ -104,7 +104,7 @@ private slots:
     void importWithoutAreaAsksForOne() {
         ScriptedPrompts prompts;
         const std::optional<ImportResult> result =
-            runWith(picture(sample), {4, 4}, prompts, [&](MDIForm1& window) {
+            runWith(picture(sample), {4, 4}, prompts, [&](ImportWindow& window) {
                 click(window, "Command1");
                 QCOMPARE(prompts.texts(), QStringList{"Select an Area to Import."});
                 QVERIFY(window.isVisible());
@@ -115,7 +115,7 @@ private slots:
     void scrollsLargePicture() {
         ScriptedPrompts prompts;
         const std::optional<ImportResult> result = runWith(
-            quarters({2000, 100}, {0, 0, 2000, 100}), {32, 32}, prompts, [](MDIForm1& window) {
+            quarters({2000, 100}, {0, 0, 2000, 100}), {32, 32}, prompts, [](ImportWindow& window) {
                 auto* horizontal = child<QScrollBar>(window, "hbarScroller");
                 QVERIFY(horizontal->isVisible());
                 QVERIFY(!child<QScrollBar>(window, "vbarScroller")->isVisible());
@@ -126,11 +126,11 @@ private slots:
                 QCOMPARE(picInner->x() + 2000, picInner->parentWidget()->width());
 
                 // A viewer lower than the picture needs the vertical bar as well.
-                const int panelHeight = child<QWidget>(window, "frmSelect")->height();
+                const int panelHeight = child<QWidget>(window, "ImportPreview")->height();
                 window.resize(400, panelHeight + 80);
                 QVERIFY(child<QScrollBar>(window, "vbarScroller")->isVisible());
-                QCOMPARE(child<QWidget>(window, "frmScroll")->height(), 80);
-                QCOMPARE(child<QWidget>(window, "frmSelect")->y(), 80);
+                QCOMPARE(child<QWidget>(window, "ImportPictureView")->height(), 80);
+                QCOMPARE(child<QWidget>(window, "ImportPreview")->y(), 80);
             });
         QVERIFY(!result);
     }
@@ -140,7 +140,7 @@ private slots:
         auto* parent = new QWidget;
         const std::optional<ImportResult> result = runWith(
             picture(sample), {4, 4}, prompts,
-            [&](MDIForm1& window) {
+            [&](ImportWindow& window) {
                 click(window, "cmdselect");
                 delete parent;
             },

@@ -1,5 +1,5 @@
+#include "desktop/QtClipboard.h"
 #include "model/Raster.h"
-#include "platform/qt/QtClipboard.h"
 #include "tools/Block.h"
 
 #include <QClipboard>

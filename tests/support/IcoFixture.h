@@ -4,7 +4,7 @@
 // pixels it expects. Only what the tests need: uncompressed BMP entries at 1 to 32 bits with an
 // AND mask, and PNG entries written by Qt.
 
-#include "iconfile/ModIcoEd.h"
+#include "iconfile/IcoRecords.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -160,7 +160,7 @@ inline QByteArray bmpBlock(const Entry& entry) {
     const int maskRow = paddedRowBytes(width);
 
     QByteArray block;
-    ModIcoEd::BitmapInfoHeader info;
+    icorecords::BitmapInfoHeader info;
     info.biSize = std::uint32_t(entry.headerBytes);
     info.biWidth = width;
     info.biHeight = height * 2;
@@ -254,14 +254,14 @@ inline QByteArray iconFile(const std::vector<Entry>& entries, int type = 1) {
     for (const Entry& entry : entries)
         blocks.push_back(entry.encoding == Encoding::Png ? pngBlock(entry) : bmpBlock(entry));
     QByteArray file;
-    ModIcoEd::IconDirectory directory;
+    icorecords::IconDirectory directory;
     directory.resourceType = std::uint16_t(type);
     directory.imageCount = std::uint16_t(entries.size());
     directory.appendTo(file);
     qsizetype offset = recordAt(int(entries.size()));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const QImage& image = entries[i].image;
-        ModIcoEd::IconDirectoryEntry record;
+        icorecords::IconDirectoryEntry record;
         record.width = std::uint8_t(image.width() % 256);
         record.height = std::uint8_t(image.height() % 256);
         record.planes = type == 2 ? 0 : 1; // a cursor keeps its hot spot here

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/TextDialog.h"
+#include "dialogs/TextFace.h"
 #include "import/ImportPicker.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"

@@ -92,41 +92,6 @@ private slots:
         QCOMPARE(picture(shapes::dragCells(drag, grid10), frame), cells);
     }
 
-    void previewGeometry_data() {
-        QTest::addColumn<Tool>("tool");
-        QTest::addColumn<QPoint>("pointer");
-        QTest::addColumn<bool>("square");
-        QTest::addColumn<QRect>("shape1");
-        // Pressed at (105, 105).
-        QTest::newRow("ellipse down right")
-            << Tool::Ellipse << QPoint(135, 125) << false << QRect(75, 85, 60, 40);
-        QTest::newRow("ellipse up left")
-            << Tool::Ellipse << QPoint(75, 85) << false << QRect(75, 85, 60, 40);
-        QTest::newRow("ellipse up right")
-            << Tool::Ellipse << QPoint(135, 85) << false << QRect(75, 85, 60, 40);
-        QTest::newRow("circle") << Tool::Ellipse << QPoint(135, 115) << true
-                                << QRect(75, 75, 60, 60);
-        QTest::newRow("box down right")
-            << Tool::Box << QPoint(135, 125) << false << QRect(105, 105, 30, 20);
-        QTest::newRow("box up left")
-            << Tool::Box << QPoint(75, 85) << false << QRect(75, 85, 30, 20);
-        QTest::newRow("square up left")
-            << Tool::Box << QPoint(75, 85) << true << QRect(75, 75, 30, 30);
-    }
-    void previewGeometry() {
-        QFETCH(Tool, tool);
-        QFETCH(QPoint, pointer);
-        QFETCH(bool, square);
-        QTEST(shapes::shape1({tool, false, {105, 105}, pointer, square}, grid10), "shape1");
-    }
-
-    void line2FollowsTheSnap() {
-        QCOMPARE(shapes::line2({Tool::Line, false, {15, 15}, {95, 22}, false}, grid10),
-                 QLine(15, 15, 95, 22));
-        QCOMPARE(shapes::line2({Tool::Line, false, {15, 15}, {95, 22}, true}, grid10),
-                 QLine(15, 15, 95, 12));
-    }
-
     void viewRectsShowTheCellsOnTheImage_data() {
         QTest::addColumn<int>("cellSize");
         QTest::addColumn<QList<QRect>>("rects");

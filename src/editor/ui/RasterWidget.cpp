@@ -4,25 +4,14 @@
 #include <QPainter>
 
 namespace {
-int buttonCode(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-int heldButtons(Qt::MouseButtons buttons) {
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-           (buttons & Qt::MiddleButton ? 4 : 0);
-}
-int shiftCode(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
+MouseButton mouseButton(Qt::MouseButtons buttons) {
+    if (buttons == Qt::LeftButton)
+        return MouseButton::Left;
+    if (buttons == Qt::RightButton)
+        return MouseButton::Right;
+    if (buttons == Qt::MiddleButton)
+        return MouseButton::Middle;
+    return MouseButton::None;
 }
 } // namespace
 
@@ -56,21 +45,17 @@ void RasterWidget::paintEvent(QPaintEvent* event) {
 }
 
 void RasterWidget::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    emit pressed(buttonCode(event->button()), shiftCode(event->modifiers()), p.x(), p.y());
+    emit pressed(mouseButton(event->button()), event->modifiers(), event->position().toPoint());
 }
 
 void RasterWidget::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    emit moved(heldButtons(event->buttons()), shiftCode(event->modifiers()), p.x(), p.y());
+    emit moved(mouseButton(event->buttons()), event->modifiers(), event->position().toPoint());
 }
 
 void RasterWidget::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    emit released(buttonCode(event->button()), shiftCode(event->modifiers()), p.x(), p.y());
+    emit released(mouseButton(event->button()), event->modifiers(), event->position().toPoint());
 }
 
 void RasterWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    emit doubleClicked(buttonCode(event->button()), p.x(), p.y());
+    emit doubleClicked(mouseButton(event->button()), event->position().toPoint());
 }

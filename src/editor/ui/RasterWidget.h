@@ -1,13 +1,15 @@
 #pragma once
 
+#include "model/MouseButton.h"
+
 #include <QImage>
 #include <QWidget>
 #include <functional>
 
 class QPainter;
 
-// A picture box: shows a raster of the editor at actual size and reports pointer events with
-// the button as 1 (left), 2 (right) or 4 (middle), and, for moves, the sum of the held buttons.
+// A picture box: shows a raster of the editor at actual size and reports pointer events with the
+// button pressed or released, or for moves the one button held.
 class RasterWidget : public QWidget {
     Q_OBJECT
 public:
@@ -21,10 +23,10 @@ public:
     void setOverlay(std::function<void(QPainter&)> overlay) { overlay_ = std::move(overlay); }
 
 signals:
-    void pressed(int button, int shift, int x, int y);
-    void moved(int buttons, int shift, int x, int y);
-    void released(int button, int shift, int x, int y);
-    void doubleClicked(int button, int x, int y);
+    void pressed(MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at);
+    void moved(MouseButton held, Qt::KeyboardModifiers modifiers, QPoint at);
+    void released(MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at);
+    void doubleClicked(MouseButton button, QPoint at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,73 +1,66 @@
 #include "import/ui/ImportWindow.h"
 
-#include "import/ImportSession.h"
-#include "import/ui/MDIForm1.h"
-#include "model/AppError.h"
-#include "platform/Messages.h"
+#include "import/ui/ImportPictureView.h"
+#include "import/ui/ImportPreview.h"
 
-#include <QMainWindow>
-
-#include <QEventLoop>
-#include <QPointer>
-#include <new>
-#include <variant>
+#include <QCloseEvent>
+#include <algorithm>
 
 namespace {
-
-// The window for the request, or the error that kept it from opening.
-std::variant<MDIForm1*, AppError> openWindow(const ImportRequest& request, Messages& messages,
-                                             QWidget* parent) {
-    // picInner is a widget at the picture's size, and widgets have a largest size.
-    if (request.picture.width() > QWIDGETSIZE_MAX || request.picture.height() > QWIDGETSIZE_MAX)
-        return errors::make(errors::outOfMemory);
-    try {
-        std::variant<ImportSession, AppError> opened = ImportSession::open(request, messages);
-        if (AppError* error = std::get_if<AppError>(&opened))
-            return *error;
-        return new MDIForm1(std::move(std::get<ImportSession>(opened)), parent);
-    } catch (const std::bad_alloc&) {
-        return errors::make(errors::outOfMemory);
-    }
-}
-
+// The viewer's size when the window opens; the user may resize the window afterwards.
+constexpr QSize initialViewer(560, 360);
 } // namespace
 
-std::optional<ImportResult> runImportWindow(const ImportRequest& request, Messages& messages,
-                                            QWidget* parent) {
-    std::variant<MDIForm1*, AppError> opened = openWindow(request, messages, parent);
-    if (const AppError* error = std::get_if<AppError>(&opened)) {
-        messages.inform(error->message(), MessageIcon::Critical);
-        return std::nullopt;
-    }
-    QPointer<MDIForm1> window = std::get<MDIForm1*>(opened);
+ImportWindow::ImportWindow(ImportSession session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(std::move(session)),
+      viewer_(new ImportPictureView(session_, this)), panel_(new ImportPreview(session_, this)) {
+    setObjectName(QStringLiteral("ImportWindow"));
+    setWindowTitle(QStringLiteral("Click and Drag to Select an area to import"));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, session_.windowBackground().toQColor());
+    setPalette(background);
+    setAutoFillBackground(true);
 
-    // The window reports its end; the parent's death ends the wait as well.
-    QEventLoop wait;
-    QObject::connect(window, &MDIForm1::finished, &wait, &QEventLoop::quit);
-    QObject::connect(window, &QObject::destroyed, &wait, &QEventLoop::quit);
-    window->show();
-    wait.exec();
+    panelHeight_ = panel_->sizeHint().height();
+    resize(initialViewer.width(), initialViewer.height() + panelHeight_);
+    arrange();
+    viewer_->placePicture();
 
-    if (!window)
-        return std::nullopt;
-    std::optional<ImportResult> result = window->session().result();
-    delete window.data();
-    return result;
+    connect(viewer_, &ImportPictureView::areaReleased, panel_, &ImportPreview::showPreviews);
+    connect(panel_, &ImportPreview::selectAllClicked, this, [this] {
+        session_.selectWholePicture();
+        viewer_->showSelection();
+        panel_->showPreviews();
+    });
+    connect(panel_, &ImportPreview::importClicked, this, &ImportWindow::importClicked);
 }
 
-std::optional<ImportResult> ImportWindowPicker::importArea(const ImportRequest& request) {
-    // The main window keeps painting while the import window is open, but its controls take no
-    // input: a second import or a slot switch would pull the result out from under the first.
-    auto* mainWindow = qobject_cast<QMainWindow*>(mainWindow_);
-    QWidget* controls = mainWindow ? mainWindow->centralWidget() : nullptr;
-    if (controls) {
-        controls->setEnabled(false);
-        mainWindow->setCursor(Qt::BusyCursor);
+void ImportWindow::resizeEvent(QResizeEvent*) {
+    if (!isMinimized())
+        arrange();
+}
+
+void ImportWindow::arrange() {
+    const int viewerHeight = std::max(height() - panelHeight_, 0);
+    viewer_->setGeometry(0, 0, width(), viewerHeight);
+    panel_->setGeometry(0, viewerHeight, width(), panelHeight_);
+    viewer_->arrange();
+}
+
+void ImportWindow::importClicked() {
+    setCursor(Qt::WaitCursor);
+    const bool done = session_.importSelection();
+    unsetCursor();
+    if (done)
+        close();
+}
+
+void ImportWindow::closeEvent(QCloseEvent* event) {
+    if (!session_.finished())
+        session_.close();
+    event->accept();
+    if (!reported_) {
+        reported_ = true;
+        emit finished();
     }
-    std::optional<ImportResult> result = runImportWindow(request, messages_, mainWindow_);
-    if (controls) {
-        mainWindow->unsetCursor();
-        controls->setEnabled(true);
-    }
-    return result;
 }

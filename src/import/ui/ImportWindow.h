@@ -1,29 +1,35 @@
 #pragma once
 
-#include "import/ImportPicker.h"
+#include "import/ImportSession.h"
 
-#include <optional>
+#include <QWidget>
 
-class Messages;
-class QWidget;
+class ImportPictureView;
+class ImportPreview;
 
-// Shows the import window over `parent` without blocking it and returns when the user has
-// imported (the result) or closed the window (std::nullopt). The caller's windows stay live
-// meanwhile. A picture the window cannot hold is reported through `messages` as "Error # ..."
-// and gives std::nullopt, so the caller's document stays as it was.
-std::optional<ImportResult> runImportWindow(const ImportRequest& request, Messages& messages,
-                                            QWidget* parent);
-
-// The import picker of the application: the import window over the main window, whose controls
-// take no input while it is open.
-class ImportWindowPicker final : public ImportPicker {
+// The import window: the viewer on top, the option panel under it. It owns the run's session
+// and reports once, by finished(), when the user has imported or closed it.
+class ImportWindow : public QWidget {
+    Q_OBJECT
 public:
-    ImportWindowPicker(Messages& messages, QWidget* mainWindow)
-        : messages_(messages), mainWindow_(mainWindow) {}
-    void setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
-    std::optional<ImportResult> importArea(const ImportRequest& request) override;
+    ImportWindow(ImportSession session, QWidget* parent);
+
+    const ImportSession& session() const { return session_; }
+
+signals:
+    void finished();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    Messages& messages_;
-    QWidget* mainWindow_;
+    void arrange();
+    void importClicked();
+
+    ImportSession session_;
+    ImportPictureView* viewer_;
+    ImportPreview* panel_;
+    int panelHeight_;
+    bool reported_ = false;
 };

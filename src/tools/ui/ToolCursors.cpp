@@ -12,47 +12,47 @@ struct CursorPicture {
 // The pictures come from scripts/make_artwork.py, which prints the same hot spots.
 CursorPicture cursorPicture(ToolCursor cursor) {
     switch (cursor) {
-    case ToolCursor::picPencil:
+    case ToolCursor::Pencil:
         return {":/cursors/picPencil.png", 1, 14};
-    case ToolCursor::picEraser:
+    case ToolCursor::Eraser:
         return {":/cursors/picEraser.png", 4, 11};
-    case ToolCursor::picFlood:
+    case ToolCursor::Flood:
         return {":/cursors/picFlood.png", 2, 14};
-    case ToolCursor::picHand:
+    case ToolCursor::Hand:
         return {":/cursors/picHand.png", 8, 8};
-    case ToolCursor::picA:
+    case ToolCursor::Text:
         return {":/cursors/picA.png", 3, 3};
-    case ToolCursor::picColorpicker:
+    case ToolCursor::Picker:
         return {":/cursors/picColorpicker.png", 1, 14};
-    case ToolCursor::picSelect:
+    case ToolCursor::Select:
         break;
     }
     return {":/cursors/picSelect.png", 7, 7};
 }
 
-const char* iconResource(ToolButton button) {
-    switch (button) {
-    case ToolButton::cmdPaint:
+const char* iconResource(Tool tool) {
+    switch (tool) {
+    case Tool::Pencil:
         return ":/tools/paint.png";
-    case ToolButton::cmdErase:
+    case Tool::Eraser:
         return ":/tools/erase.png";
-    case ToolButton::cmdLine:
+    case Tool::Line:
         return ":/tools/line.png";
-    case ToolButton::cmdFlood:
+    case Tool::FloodFill:
         return ":/tools/flood.png";
-    case ToolButton::cmdFillCircleDraw:
+    case Tool::FilledEllipse:
         return ":/tools/fillcircle.png";
-    case ToolButton::cmdCircleDraw:
+    case Tool::Ellipse:
         return ":/tools/circle.png";
-    case ToolButton::cmdFillBox:
+    case Tool::FilledRectangle:
         return ":/tools/fillbox.png";
-    case ToolButton::cmdRect:
+    case Tool::Rectangle:
         return ":/tools/rect.png";
-    case ToolButton::cmdText:
+    case Tool::Text:
         return ":/tools/text.png";
-    case ToolButton::cmdRegion:
+    case Tool::AreaSelection:
         return ":/tools/region.png";
-    case ToolButton::cmdPicker:
+    case Tool::ColourPicker:
         break;
     }
     return ":/tools/picker.png";
@@ -64,6 +64,6 @@ QCursor toolCursor(ToolCursor cursor) {
     return QCursor(QPixmap(QString::fromLatin1(picture.resource)), picture.hotX, picture.hotY);
 }
 
-QIcon toolIcon(ToolButton button) {
-    return QIcon(QString::fromLatin1(iconResource(button)));
+QIcon toolIcon(Tool tool) {
+    return QIcon(QString::fromLatin1(iconResource(tool)));
 }

@@ -1,0 +1,83 @@
+#include "EditorHarness.h"
+#include "editor/ui/MainWindow.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTest>
+
+// The main window's wiring: the real MainWindow, driven through its widgets, reaches the editor.
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    struct Window : ScriptedServices {
+        QTemporaryDir programFolder;
+        Editor editor{services(), EditorHarness::defaultBackground, programFolder.path()};
+        MainWindow form{editor};
+
+        Window() {
+            form.show();
+            form.startUp(QStringLiteral(" "));
+            form.activateWindow();
+        }
+        template <typename T> T* child(const char* name) {
+            T* widget = form.findChild<T*>(QString::fromLatin1(name));
+            if (!widget)
+                qFatal("no widget %s", name);
+            return widget;
+        }
+    };
+
+private slots:
+    void customSelectorDoubleClickOpensTheSizeDialog() {
+        Window w;
+        w.editor.chooseMode(iconmode::listIndex(IconMode::AnySize));
+        auto* optAny = w.child<QRadioButton>("optAny");
+        QVERIFY(optAny->isEnabled());
+        w.prompts.sizes.push_back(QSize(20, 10));
+        QTest::mouseDClick(optAny, Qt::LeftButton);
+        QCOMPARE(optAny->text(), QStringLiteral("20x10"));
+        QCOMPARE(w.editor.document().workImage.size(), QSize(20, 10));
+    }
+
+    void ctrlShiftSReachesSaveAs() {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.prompts.fileRequests.size(), std::size_t(1));
+        QCOMPARE(w.prompts.fileRequests[0].title, QStringLiteral("Save as..."));
+    }
+
+    void paletteClickChangesTheSwatch() {
+        Window w;
+        const Colour before = w.editor.colours().left;
+        auto* palette = w.child<QWidget>("pic16Color");
+        // The palette's last cell, whatever colour it holds, is not black.
+        const QPoint cell(palette->width() - 4, palette->height() - 4);
+        QTest::mouseClick(palette, Qt::LeftButton, {}, cell);
+        QVERIFY(w.editor.colours().left != before);
+        QCOMPARE(w.editor.colours().left,
+                 nudged(raster::at(w.editor.palette().standardPalette, cell.x(), cell.y()),
+                        w.editor.document().transparentColor));
+    }
+
+    void pointerPressOnTheViewReachesTheEditor() {
+        Window w;
+        auto* view = w.child<QWidget>("picContainer");
+        QTest::mousePress(view, Qt::LeftButton, {}, QPoint(15, 15));
+        QVERIFY(std::holds_alternative<gesture::Stroke>(w.editor.tools().gesture()));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(15, 15));
+        QVERIFY(std::holds_alternative<gesture::None>(w.editor.tools().gesture()));
+    }
+
+    void modeChooserReachesTheEditor() {
+        Window w;
+        auto* modes = w.child<QComboBox>("cbo_mode");
+        modes->setCurrentIndex(0);
+        emit modes->activated(1);
+        QCOMPARE(w.editor.document().iconMode, IconMode::SmallOnly);
+        QVERIFY(w.child<QRadioButton>("opt16")->isChecked());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
