@@ -21,6 +21,8 @@ struct ConversionOptions {
     std::optional<Colour> transparent;
     // Not empty: an icon set of these square sizes (1..256) made from the picture.
     std::vector<int> sizes;
+    // A batch flushes its whole folder once at the end instead of each file.
+    bool flushEachFile = true;
 };
 
 // Converts a picture or an icon into an icon file without a window, through the same reader and

@@ -1,5 +1,6 @@
 #include "iconfile/IcoWriter.h"
 
+#include "iconfile/FileBytes.h"
 #include "iconfile/IcoRecords.h"
 
 #include <QBuffer>
@@ -236,12 +237,14 @@ QByteArray encodeIcon(const IconImages& images, IconMode iconMode, int customBit
 }
 
 std::optional<AppError> writeIconFile(const QString& path, const IconImages& images,
-                                      IconMode iconMode, int customBits) {
+                                      IconMode iconMode, int customBits, Flush flush) {
     if (std::optional<AppError> error = checkIconImages(images, iconMode, customBits))
         return error;
     const QByteArray bytes = encodeIcon(images, iconMode, customBits);
     if (bytes.isEmpty())
         return std::nullopt;
+    if (flush == Flush::ByCaller)
+        return iconfile::replaceFileUnflushed(path, bytes);
 
     QSaveFile file(path);
     // Unbuffered, so a failing write shows here: a buffered one would only fail while commit()
