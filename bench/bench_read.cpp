@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int iconCount = 1000;
-constexpr Colour transparentKey = Colour::fromRgb(18, 52, 86);
 
 // A picture that differs from icon to icon, with clear, half-clear and opaque pixels.
 QImage varied(int side, int seed) {
@@ -69,7 +68,7 @@ void readIconFiles(benchmark::State& state) {
     const IconFolder& folder = icons();
     for (auto _ : state) {
         for (const QString& path : folder.paths) {
-            auto contents = readIconFile(path, transparentKey);
+            auto contents = readIconFile(path);
             if (!std::holds_alternative<IconFileContents>(contents))
                 state.SkipWithError("an icon did not open");
             benchmark::DoNotOptimize(contents);

@@ -27,8 +27,10 @@ QImage sample(int side) {
     return image;
 }
 
-const icowriter::IconImages& images() {
-    static const icowriter::IconImages icon{sample(16), sample(32), QImage()};
+const IconImages& images() {
+    static const IconImages icon =
+        IconImages::ofSlots(raster::keyedToAlpha(sample(16), background),
+                            raster::keyedToAlpha(sample(32), background), QImage());
     return icon;
 }
 
@@ -49,7 +51,7 @@ void BM_WriteIconFiles(benchmark::State& state) {
     for (auto _ : state) {
         for (const QString& path : paths()) {
             const std::optional<AppError> error =
-                icowriter::writeIconFile(path, images(), IconMode::Multi, background, 24);
+                icowriter::writeIconFile(path, images(), IconMode::Multi, 24);
             if (error)
                 state.SkipWithError(qPrintable(error->message()));
         }
@@ -59,7 +61,7 @@ void BM_WriteIconFiles(benchmark::State& state) {
 BENCHMARK(BM_WriteIconFiles)->Unit(benchmark::kMillisecond);
 
 void BM_PlainWriteSameBytes(benchmark::State& state) {
-    const QByteArray bytes = icowriter::encodeIcon(images(), IconMode::Multi, background, 24);
+    const QByteArray bytes = icowriter::encodeIcon(images(), IconMode::Multi, 24);
     for (auto _ : state) {
         for (const QString& path : paths()) {
             QFile file(path);
@@ -74,7 +76,7 @@ BENCHMARK(BM_PlainWriteSameBytes)->Unit(benchmark::kMillisecond);
 // The floor for an atomic replacement: the same bytes through QSaveFile, which writes a
 // temporary file, syncs it to disk and renames it over the target.
 void BM_AtomicReplaceSameBytes(benchmark::State& state) {
-    const QByteArray bytes = icowriter::encodeIcon(images(), IconMode::Multi, background, 24);
+    const QByteArray bytes = icowriter::encodeIcon(images(), IconMode::Multi, 24);
     for (auto _ : state) {
         for (const QString& path : paths()) {
             QSaveFile file(path);
@@ -91,8 +93,7 @@ BENCHMARK(BM_AtomicReplaceSameBytes)->Unit(benchmark::kMillisecond);
 void BM_EncodeOnly(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < iconsPerRun; ++i)
-            benchmark::DoNotOptimize(
-                icowriter::encodeIcon(images(), IconMode::Multi, background, 24));
+            benchmark::DoNotOptimize(icowriter::encodeIcon(images(), IconMode::Multi, 24));
     }
     state.SetItemsProcessed(state.iterations() * iconsPerRun);
 }
@@ -100,16 +101,17 @@ BENCHMARK(BM_EncodeOnly)->Unit(benchmark::kMillisecond);
 
 // "All sizes" with the largest Custom image: one file of three images should cost no more than
 // the two files ("MultiImage" and "Any size!") that held the same images before.
-const icowriter::IconImages& allSizes() {
-    static const icowriter::IconImages icon{sample(16), sample(32), sample(maxCustomSide)};
+const IconImages& allSizes() {
+    static const IconImages icon = IconImages::ofSlots(
+        raster::keyedToAlpha(sample(16), background), raster::keyedToAlpha(sample(32), background),
+        raster::keyedToAlpha(sample(maxCustomSide), background));
     return icon;
 }
 
 void BM_EncodeAllSizes(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < iconsPerRun; ++i)
-            benchmark::DoNotOptimize(
-                icowriter::encodeIcon(allSizes(), IconMode::AllSizes, background, 32));
+            benchmark::DoNotOptimize(icowriter::encodeIcon(allSizes(), IconMode::AllSizes, 32));
     }
     state.SetItemsProcessed(state.iterations() * iconsPerRun);
 }
@@ -118,10 +120,8 @@ BENCHMARK(BM_EncodeAllSizes)->Unit(benchmark::kMillisecond);
 void BM_EncodeMultiThenAny(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < iconsPerRun; ++i) {
-            benchmark::DoNotOptimize(
-                icowriter::encodeIcon(allSizes(), IconMode::Multi, background, 24));
-            benchmark::DoNotOptimize(
-                icowriter::encodeIcon(allSizes(), IconMode::AnySize, background, 32));
+            benchmark::DoNotOptimize(icowriter::encodeIcon(allSizes(), IconMode::Multi, 24));
+            benchmark::DoNotOptimize(icowriter::encodeIcon(allSizes(), IconMode::AnySize, 32));
         }
     }
     state.SetItemsProcessed(state.iterations() * iconsPerRun);

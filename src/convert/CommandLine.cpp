@@ -6,14 +6,16 @@
 #include "model/IconDocument.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace {
 const char* const usage =
     "Usage: glyphsmith [ICON-FILE]\n"
     "       glyphsmith --convert INPUT OUTPUT [--mode 32x32|16x16|multi|any|all] [--size WxH]\n"
-    "                  [--bits 24|32] [--transparent RRGGBB]\n"
+    "                  [--sizes LIST] [--bits 24|32] [--transparent RRGGBB]\n"
     "       glyphsmith --batch OUTDIR INPUT... [the options of --convert] [--jobs N]\n"
     "       glyphsmith -h | --help | --version\n"
     "\n"
@@ -21,13 +23,16 @@ const char* const usage =
     "With --batch, converts each INPUT into OUTDIR/NAME.ico, NAME being the INPUT's name without\n"
     "its extension; an INPUT of - reads more input names from standard input, one per line.\n"
     "  --mode         the images written: 32x32, 16x16, multi (both), any (the custom size)\n"
-    "                 or all (every image there is); by default the mode the icon's images\n"
-    "                 give, multi for pictures\n"
+    "                 or all (every image there is); by default all for an icon that holds\n"
+    "                 more images than the three it edits, else the mode its images give,\n"
+    "                 multi for pictures\n"
     "  --size         the custom size of a picture's image, each side 1 to 230 (default: the\n"
     "                 picture's size, scaled down to fit in 230x230)\n"
+    "  --sizes        an icon set made from the picture: square sizes from 1 to 256, such as\n"
+    "                 16,24,32,48,256; 32 bits with alpha each, 256x256 stored as PNG\n"
     "  --bits         bits per pixel of the custom-size image (default 32)\n"
-    "  --transparent  the colour that becomes transparent (default EFEFEF, the editor's\n"
-    "                 window background)\n"
+    "  --transparent  a colour whose pixels become transparent (default: none; transparency\n"
+    "                 comes from the input's alpha)\n"
     "  --jobs         how many files --batch converts at once (default: one per processor)\n"
     "  -h, --help     show this text\n"
     "  --version      show the version\n";
@@ -66,6 +71,19 @@ std::optional<QSize> sizeNamed(const QString& text) {
     return size;
 }
 
+std::optional<std::vector<int>> sidesNamed(const QString& text) {
+    std::vector<int> sides;
+    for (const QString& part : text.split(',')) {
+        bool ok = false;
+        const int side = part.trimmed().toInt(&ok);
+        if (!ok || side < 1 || side > 256)
+            return std::nullopt;
+        if (std::find(sides.begin(), sides.end(), side) == sides.end())
+            sides.push_back(side);
+    }
+    return sides;
+}
+
 // What the options of a conversion or a batch give.
 struct ParsedArguments {
     ConversionOptions options;
@@ -98,6 +116,13 @@ std::variant<ParsedArguments, QString> parseArguments(const QStringList& args, b
             if (!options.customSize)
                 return QStringLiteral("--size needs a width and a height from 1 to 230, "
                                       "such as 64x48");
+        } else if (arg == QLatin1String("--sizes")) {
+            const std::optional<QString> v = value();
+            const std::optional<std::vector<int>> sides = v ? sidesNamed(*v) : std::nullopt;
+            if (!sides)
+                return QStringLiteral("--sizes needs sizes from 1 to 256 separated by commas, "
+                                      "such as 16,32,48,256");
+            options.sizes = *sides;
         } else if (arg == QLatin1String("--bits")) {
             const std::optional<QString> v = value();
             if (!v || (*v != QLatin1String("24") && *v != QLatin1String("32")))

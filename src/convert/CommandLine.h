@@ -7,7 +7,7 @@
 //   glyphsmith -h | --help
 //   glyphsmith --version
 //   glyphsmith --convert INPUT OUTPUT [--mode 32x32|16x16|multi|any|all] [--size WxH]
-//              [--bits 24|32] [--transparent RRGGBB]
+//              [--sizes LIST] [--bits 24|32] [--transparent RRGGBB]
 //   glyphsmith --batch OUTDIR INPUT... [the options of --convert] [--jobs N]
 // Any other argument that starts with "-" is a usage error. Arguments without one name the file
 // that the window opens.

@@ -7,19 +7,20 @@
 #include <QString>
 #include <QTextStream>
 #include <optional>
-
-// The window background of the desktop's standard palette, which the editor samples as its
-// transparent colour; there is no window to sample here.
-inline constexpr Colour defaultConversionTransparent = Colour::fromRgb(0xEF, 0xEF, 0xEF);
+#include <vector>
 
 struct ConversionOptions {
     QString input;
     QString output;
-    std::optional<IconMode>
-        iconMode;  // unset: what the icon's images give; "MultiImage" for pictures
-    int bits = 32; // of the Custom image
+    // Unset: "All sizes" for an icon that holds images besides its slots' and what the icon's
+    // images give otherwise; "MultiImage" for pictures.
+    std::optional<IconMode> iconMode;
+    int bits = 32;                   // of the Custom image
     std::optional<QSize> customSize; // of a picture's Custom image; unset: from the picture
-    Colour transparent = defaultConversionTransparent;
+    // The colour made transparent; unset, no pixel becomes transparent by its colour.
+    std::optional<Colour> transparent;
+    // Not empty: an icon set of these square sizes (1..256) made from the picture.
+    std::vector<int> sizes;
     // A batch flushes its whole folder once at the end instead of each file.
     bool flushEachFile = true;
 };
@@ -27,7 +28,8 @@ struct ConversionOptions {
 // Converts a picture or an icon into an icon file without a window, through the same reader and
 // writer as Open and Save. Returns the exit status: 0 written, 1 failed (nothing is written), 2 an
 // option that does not suit the input. Problems are one line each on `err`; a warning about
-// images that could not be read is one line too and still ends in success.
+// images that could not be read, or that the output leaves out, is one line too and still ends
+// in success.
 int convertFile(const ConversionOptions& options, QTextStream& err);
 
 // The Custom size a picture gets when none is asked for: its own size when it fits in 230 x 230,

@@ -1,5 +1,6 @@
 #include "desktop/QtMessages.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
@@ -24,6 +25,7 @@ QMessageBox::StandardButtons boxButtons(MessageButtons buttons) {
     case MessageButtons::Ok:
         return QMessageBox::Ok;
     case MessageButtons::OkCancel:
+    case MessageButtons::SaveAnywayCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo:
         return QMessageBox::Yes | QMessageBox::No;
@@ -38,6 +40,8 @@ QMessageBox::StandardButtons boxButtons(MessageButtons buttons) {
 Answer QtMessages::message(const Message& message) {
     QMessageBox box(boxIcon(message.icon), message.title, message.text, boxButtons(message.buttons),
                     parent_);
+    if (message.buttons == MessageButtons::SaveAnywayCancel)
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("Save anyway"));
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;

@@ -66,17 +66,16 @@ void ClipboardCommands::cutSelection() {
 }
 
 std::optional<QImage> ClipboardCommands::clipboardPicture() {
-    const Colour transparent = workspace_.doc.transparentColor;
     // Encoded bytes from another program are read as Open reads a file: a size past the
     // reader's budget is refused from the header, before anything is decoded.
     const QByteArray encoded = services_.clipboard.encodedImage();
     if (!encoded.isEmpty()) {
-        auto loaded = loadPictureBytes(encoded, QString(), transparent);
+        auto loaded = loadPictureBytes(encoded, QString(), std::nullopt);
         if (const AppError* error = std::get_if<AppError>(&loaded)) {
             services_.messages.inform(error->message());
             return std::nullopt;
         }
-        return raster::keyedToAlpha(std::get<QImage>(loaded), transparent);
+        return raster::asArgb32(std::get<QImage>(loaded));
     }
     const QImage picture = block::fromClipboard(services_.clipboard.image());
     if (picture.isNull()) {

@@ -112,6 +112,9 @@ void Editor::fileCommand(FileCommand which) {
         case FileCommand::About:
             help_.showAbout();
             break;
+        case FileCommand::DropKeptImages:
+            files_.dropKeptImages();
+            break;
         }
     });
 }

@@ -73,6 +73,7 @@ void EffectsCommands::build(Command command) {
         messages_.inform(error->message());
         return;
     }
+    doc.slot(route.target).drawn = true;
     finish(doc.slot(route.target).image);
 }
 

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 const QString iconFilter = QStringLiteral("Icons (*.ico;*.cur)|*.ico;*.cur");
@@ -24,6 +25,10 @@ const QString imageFilter = QStringLiteral("Images (*.bmp;*.jpg;*gif;*wmf)|*.bmp
 const QString pngFilter = QStringLiteral("PNG (*.png)|*.png");
 const QString allFilesFilter = QStringLiteral("All files (*)|*");
 const QString saveFilter = QStringLiteral("Icons (*.ico)|*.ico");
+
+QString sizeText(QSize size) {
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
 } // namespace
 
 FileCommands::FileCommands(Workspace& workspace, PointerTools& pointer, const Services& services,
@@ -73,7 +78,9 @@ void FileCommands::newIcon() {
     for (ImageSlot& slot : workspace_.doc.imageSlots) {
         slot.image.fill(pixels::transparent);
         slot.hasPicture = false;
+        slot.drawn = false;
     }
+    forgetFileImages();
     workspace_.doc.workImage.fill(pixels::transparent);
     workspace_.view.removePicture();
     workspace_.view.clearDrawing();
@@ -170,7 +177,7 @@ void FileCommands::showError(const AppError& error) {
 bool FileCommands::openIconFile(const QString& path) {
     // Everything is read and checked before the document changes: a file that cannot be used
     // leaves the icon as it was.
-    const auto read = readIconFile(path, workspace_.doc.transparentColor);
+    const auto read = readIconFile(path);
     if (const AppError* error = std::get_if<AppError>(&read)) {
         showError(*error);
         return false;
@@ -181,36 +188,41 @@ bool FileCommands::openIconFile(const QString& path) {
 
     loadWarning_ = unreadImagesWarning(contents);
     workspace_.imageCountLabel = QStringLiteral("# Images: %1").arg(contents.declaredCount);
-    if (contents.declaredCount > 3)
-        services_.messages.message(
-            {QStringLiteral("This file contains %1 icons: only 3 images (16x16, "
-                            "32x32, any x any) will be loaded!")
-                 .arg(contents.declaredCount),
-             applicationTitle, MessageIcon::Warning, MessageButtons::Ok});
+    forgetFileImages();
+    workspace_.doc.kept = contents.images.kept;
     if (!contents.largePicture.isNull())
         return true;
 
-    const auto place = [this](SlotKind kind, const QImage& image) {
+    for (SlotKind kind : {SlotKind::Small, SlotKind::Large, SlotKind::Custom}) {
+        const ImageSlot& fromFile = contents.images.slot(kind);
         ImageSlot& slot = workspace_.doc.slot(kind);
-        slot.image = image.isNull() ? raster::cleared(workspace_.doc.slotSize(kind))
-                                    : raster::keyedToAlpha(image, workspace_.doc.transparentColor);
-        slot.hasPicture = !image.isNull();
-    };
-    workspace_.doc.customWidth = contents.customSize.width();
-    workspace_.doc.customHeight = contents.customSize.height();
-    place(SlotKind::Small, contents.small);
-    place(SlotKind::Large, contents.large);
-    place(SlotKind::Custom, contents.custom);
+        slot.image = fromFile.image.isNull() ? raster::cleared(workspace_.doc.slotSize(kind))
+                                             : raster::asEditorRaster(fromFile.image);
+        slot.hasPicture = fromFile.hasPicture;
+        slot.drawn = fromFile.drawn;
+        if (fromFile.hasPicture)
+            openedImages_[std::size_t(kind)] = slot.image;
+    }
+    workspace_.doc.customWidth = contents.customSize().width();
+    workspace_.doc.customHeight = contents.customSize().height();
     // One switch into the mode's slot loads the work image, fits the view and repaints.
     workspace_.doc.iconMode = contents.iconMode;
-    workspace_.reselectSlot(workspace_.enabledSelectors().selected);
+    // "All sizes" opens on the Custom image, unless only the fixed ones came from the file.
+    SlotKind selected = workspace_.enabledSelectors().selected;
+    if (!workspace_.doc.slot(selected).hasPicture)
+        for (SlotKind kind : {SlotKind::Large, SlotKind::Small})
+            if (workspace_.doc.slot(kind).hasPicture) {
+                selected = kind;
+                break;
+            }
+    workspace_.reselectSlot(selected);
     workspace_.doc.filePath = path;
     knownFile_ = {path, iconfile::fileStamp(path)};
     return true;
 }
 
 bool FileCommands::openPicture(const QString& path, OpenMode mode) {
-    const auto loaded = loadPicture(path, workspace_.doc.transparentColor);
+    const auto loaded = loadPicture(path, std::nullopt);
     if (const AppError* error = std::get_if<AppError>(&loaded)) {
         showError(*error);
         return false;
@@ -226,8 +238,10 @@ bool FileCommands::openPicture(const QString& path, OpenMode mode) {
     workspace_.imageCountLabel.clear();
     fillSlots(*work, mode);
     workspace_.redrawView();
-    if (mode == OpenMode::Document)
+    if (mode == OpenMode::Document) {
         workspace_.doc.filePath.clear(); // a picture is not an icon file: Save asks where to write
+        forgetFileImages();
+    }
     return true;
 }
 
@@ -236,6 +250,7 @@ void FileCommands::fillSlots(const QImage& work, OpenMode mode) {
         ImageSlot& slot = workspace_.doc.slot(kind);
         raster::stretchDraw(slot.image, QRect(QPoint(0, 0), scaledTo), work, work.rect());
         slot.hasPicture = true;
+        slot.drawn = true;
     };
     if (mode == OpenMode::Document) {
         draw(SlotKind::Small, {16, 16});
@@ -269,7 +284,9 @@ bool FileCommands::overwriteAllowed(const QString& path) {
 }
 
 bool FileCommands::saveTo(const QString& path) {
-    if (!overwriteAllowed(path) || !writeIcon(path))
+    if (!confirmLeftOut() || !askAboutOlderImages() || !overwriteAllowed(path))
+        return false;
+    if (!writeIcon(path))
         return false;
     knownFile_ = {path, iconfile::fileStamp(path)};
     workspace_.doc.filePath = path;
@@ -295,12 +312,76 @@ std::optional<QString> FileCommands::askSavePath() {
 
 bool FileCommands::writeIcon(const QString& path) {
     constexpr int customBitCount = 32;
-    const std::optional<AppError> error = icowriter::writeIconFile(
-        path, icowriter::IconImages::fromDocument(workspace_.doc, workspace_.selectors.selected),
-        workspace_.doc.iconMode, workspace_.doc.transparentColor, customBitCount);
+    const std::optional<AppError> error =
+        icowriter::writeIconFile(path, workspace_.doc, workspace_.doc.iconMode, customBitCount);
     if (error) {
         services_.messages.inform(icowriter::writeFailureMessage(path, *error));
         return false;
     }
     return true;
+}
+
+void FileCommands::forgetFileImages() {
+    openedImages_ = {};
+    olderImagesAsked_ = false;
+    leftOutConfirmed_.reset();
+    workspace_.doc.kept.clear();
+}
+
+bool FileCommands::confirmLeftOut() {
+    const std::vector<QSize> sizes =
+        icowriter::imagesLeftOut(workspace_.doc, workspace_.doc.iconMode);
+    if (sizes.empty() || leftOutConfirmed_ == workspace_.doc.iconMode)
+        return true;
+    const Message message{
+        QStringLiteral("In the Design Mode \"%1\" the file will no longer hold "
+                       "these images: %2.")
+            .arg(iconmode::names[iconmode::listIndex(workspace_.doc.iconMode)], sizesText(sizes)),
+        applicationTitle, MessageIcon::Warning, MessageButtons::SaveAnywayCancel};
+    if (services_.messages.message(message) != Answer::Ok)
+        return false;
+    leftOutConfirmed_ = workspace_.doc.iconMode;
+    return true;
+}
+
+bool FileCommands::askAboutOlderImages() {
+    IconDocument& doc = workspace_.doc;
+    if (olderImagesAsked_ || doc.kept.empty() || !icowriter::savesKept(doc.iconMode))
+        return true;
+    // The sizes of the saved slots that were edited since the file was opened and of which the
+    // file holds another image.
+    QStringList sizes;
+    for (SlotKind kind : icowriter::savedSlots(doc, doc.iconMode)) {
+        const QImage& image = doc.slot(kind).image;
+        if (image == openedImages_[std::size_t(kind)])
+            continue;
+        for (const KeptEntry& kept : doc.kept)
+            if (QSize(kept.width, kept.height) == image.size())
+                sizes << sizeText(image.size());
+    }
+    sizes.removeDuplicates();
+    if (sizes.isEmpty())
+        return true;
+    olderImagesAsked_ = true;
+    const Answer answer = services_.messages.message(
+        {QStringLiteral("This file still holds an older image of the size you edited (%1). "
+                        "Drop the older image?")
+             .arg(sizes.join(QStringLiteral(", "))),
+         applicationTitle, MessageIcon::Question, MessageButtons::YesNoCancel});
+    if (answer == Answer::Cancel)
+        return false;
+    if (answer == Answer::Yes) {
+        std::erase_if(doc.kept,
+                      [&](const KeptEntry& kept) { return sizes.contains(kept.sizeText()); });
+        log_.add(Change::Labels);
+    }
+    return true;
+}
+
+void FileCommands::dropKeptImages() {
+    if (workspace_.doc.kept.empty())
+        return;
+    workspace_.doc.kept.clear();
+    workspace_.doc.modified = true;
+    log_.add(ChangeFlags(Change::Labels) | Change::Slots);
 }

@@ -4,8 +4,11 @@
 #include "editor/Services.h"
 #include "iconfile/FileBytes.h"
 
+#include "model/IconDocument.h"
+
 #include <QImage>
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -27,7 +30,8 @@ enum class FileCommand {
     Copy,
     Paste,
     Help,
-    About
+    About,
+    DropKeptImages, // "Drop the other images"
 };
 
 // What Open reads a file into: the whole document, the image being edited ("Import from
@@ -56,6 +60,8 @@ public:
     // Writes the slots chosen by iconMode to `path`; a failure is shown ("WriteDataToFile ...")
     // and reported by returning false.
     bool writeIcon(const QString& path);
+    // "Drop the other images": the images of the file that no slot edits are left out of it.
+    void dropKeptImages();
     // The prompt before New and Open: true when the caller may go on.
     bool savePrompt();
     // The close request and "EXIT": true when the window may close.
@@ -63,6 +69,13 @@ public:
 
 private:
     std::optional<QString> askSavePath();
+    // Before the first save in a mode that leaves images out: which ones, Save anyway or Cancel.
+    bool confirmLeftOut();
+    // Once after a slot was edited whose size the file also holds in a kept image: whether to
+    // drop that older image. False when the user cancels the save.
+    bool askAboutOlderImages();
+    // A new document, or another file: the notes about the last file's images start again.
+    void forgetFileImages();
     bool saveTo(const QString& path);
     std::optional<QString> askOpenPath(OpenMode mode, int& filterIndex);
     bool openIconFile(const QString& path);
@@ -88,7 +101,6 @@ private:
     QString programFolder_;
     QString commandLinePath_;
     ChangeLog& log_;
-    QString loadWarning_; // shown when the Open that set it has finished
     // The file as this editor last opened or saved it: a save over it asks first once another
     // program has changed it.
     struct KnownFile {
@@ -97,4 +109,8 @@ private:
     };
     KnownFile knownFile_;
     bool overwriteAllowed(const QString& path);
+    QString loadWarning_;                // shown when the Open that set it has finished
+    std::array<QImage, 3> openedImages_; // the slots as the file gave them, to tell an edit
+    bool olderImagesAsked_ = false;
+    std::optional<IconMode> leftOutConfirmed_; // the mode whose left-out images the user accepted
 };

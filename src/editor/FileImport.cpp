@@ -27,9 +27,8 @@ IconMode modeOfSlot(SlotKind kind) {
 } // namespace
 
 std::optional<QImage> FileCommands::fitToSlot(const QImage& loaded, QSize slotSize) {
-    // The loaders give pictures drawn over the transparent colour; that colour marks what was
-    // transparent in the file.
-    const QImage picture = raster::keyedToAlpha(loaded, workspace_.doc.transparentColor);
+    // The loaders give pictures with their own alpha: no colour of them is special.
+    const QImage picture = raster::asArgb32(loaded);
     if (picture.width() <= slotSize.width() && picture.height() <= slotSize.height())
         return raster::resizedBox(picture, slotSize);
     const ImportRequest request{picture, slotSize, workspace_.doc.transparentColor, false};
@@ -50,7 +49,7 @@ void FileCommands::importFile() {
         return;
     }
     // An icon or cursor file is a picture here too: its largest image that fits a slot.
-    const auto loaded = loadPicture(*chosen, workspace_.doc.transparentColor);
+    const auto loaded = loadPicture(*chosen, std::nullopt);
     if (const AppError* error = std::get_if<AppError>(&loaded)) {
         showError(*error);
         pointer_.chooseTool(Tool::Pencil);
@@ -78,12 +77,14 @@ void FileCommands::importFile() {
 bool FileCommands::openLargeIcon(const IconFileContents& contents) {
     const SlotKind kind = workspace_.selectors.selected;
     const std::optional<QImage> work =
-        fitToSlot(contents.largePicture, workspace_.doc.slotSize(kind));
+        fitToSlot(raster::composedOver(contents.largePicture, workspace_.doc.transparentColor),
+                  workspace_.doc.slotSize(kind));
     if (!work)
         return false;
     for (ImageSlot& slot : workspace_.doc.imageSlots) {
         slot.image.fill(pixels::transparent);
         slot.hasPicture = false;
+        slot.drawn = false;
     }
     workspace_.view.removePicture();
     workspace_.doc.workImage = *work;

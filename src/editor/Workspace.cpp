@@ -50,6 +50,9 @@ void Workspace::restartHistory() {
 
 void Workspace::copyWorkImageToSlot() {
     ImageSlot& slot = doc.slot(selectors.selected);
+    // Selecting a slot copies it out and back unchanged; only a change makes it an image to save.
+    if (!slot.drawn && slot.image != doc.workImage)
+        slot.drawn = true;
     slot.image = doc.workImage.copy();
     slot.hasPicture = true;
     log_.add(Change::Slots);

@@ -23,7 +23,9 @@ void appendI32(QByteArray& out, std::int32_t value) {
     appendU32(out, std::uint32_t(value));
 }
 
-ImageHeaders imageHeaders(int width, int height, int bitCount) {
+} // namespace
+
+ImageHeaders SetHeaderImage(int width, int height, int bitCount) {
     const auto rowsBytes =
         std::uint32_t(height * PaddedRowBytes(width * bitCount) + height * PaddedRowBytes(width));
     ImageHeaders headers;
@@ -38,27 +40,6 @@ ImageHeaders imageHeaders(int width, int height, int bitCount) {
     headers.info.biSizeImage = rowsBytes;
     return headers;
 }
-
-// Image blocks follow the directory and all entries, in entry order.
-void placeBlocks(IconHeaders& headers) {
-    std::uint32_t offset =
-        IconDirectory::byteSize + headers.directory.imageCount * IconDirectoryEntry::byteSize;
-    for (int i = 0; i < headers.directory.imageCount; ++i) {
-        IconDirectoryEntry& entry = headers.images[std::size_t(i)].entry;
-        entry.blockOffset = offset;
-        offset += entry.bytesInBlock;
-    }
-}
-
-IconHeaders singleImage(int width, int height, int bitCount) {
-    IconHeaders headers;
-    headers.directory.imageCount = 1;
-    headers.images[0] = imageHeaders(width, height, bitCount);
-    placeBlocks(headers);
-    return headers;
-}
-
-} // namespace
 
 void IconDirectory::appendTo(QByteArray& out) const {
     appendU16(out, reserved);
@@ -89,42 +70,6 @@ void BitmapInfoHeader::appendTo(QByteArray& out) const {
     appendI32(out, biYPelsPerMeter);
     appendU32(out, biClrUsed);
     appendU32(out, biClrImportant);
-}
-
-int IconHeaders::fileSize() const {
-    const ImageHeaders& last = images[std::size_t(directory.imageCount - 1)];
-    return int(last.entry.blockOffset + last.entry.bytesInBlock);
-}
-
-IconHeaders SetHeader32() {
-    return singleImage(32, 32, 24);
-}
-
-IconHeaders SetHeader16() {
-    return singleImage(16, 16, 24);
-}
-
-IconHeaders SetHeaderMulti() {
-    IconHeaders headers;
-    headers.directory.imageCount = 2;
-    headers.images[0] = imageHeaders(32, 32, 24);
-    headers.images[1] = imageHeaders(16, 16, 24);
-    placeBlocks(headers);
-    return headers;
-}
-
-IconHeaders SetHeaderAny(int width, int height, int bitCount) {
-    return singleImage(width, height, bitCount);
-}
-
-IconHeaders SetHeaderAll(std::span<const ImageFormat> images) {
-    Q_ASSERT(!images.empty() && images.size() <= std::size_t(IconHeaders::mostImages));
-    IconHeaders headers;
-    headers.directory.imageCount = std::uint16_t(images.size());
-    for (std::size_t i = 0; i < images.size(); ++i)
-        headers.images[i] = imageHeaders(images[i].width, images[i].height, images[i].bitCount);
-    placeBlocks(headers);
-    return headers;
 }
 
 } // namespace icorecords

@@ -2,9 +2,7 @@
 
 #include <QByteArray>
 #include <QStringView>
-#include <array>
 #include <cstdint>
-#include <span>
 
 // The header records of an uncompressed .ico file: the icon directory, one directory entry per
 // image and the BITMAPINFOHEADER that starts each image block. Every record is appended field by
@@ -57,36 +55,13 @@ struct ImageHeaders {
     BitmapInfoHeader info;
 };
 
-// The records of one file. `images` holds directory.imageCount valid elements, in file order.
-struct IconHeaders {
-    static constexpr int mostImages = 3;
-    IconDirectory directory;
-    std::array<ImageHeaders, mostImages> images;
-
-    int fileSize() const;
-};
-
 // Bytes in a row of `bits` bits, padded to a whole number of 32-bit words.
 constexpr int PaddedRowBytes(int bits) {
     return (bits + 31) / 32 * 4;
 }
 
-// "32x32": one 32x32 image at 24 bits per pixel.
-IconHeaders SetHeader32();
-// "16x16": one 16x16 image at 24 bits per pixel.
-IconHeaders SetHeader16();
-// "MultiImage": the 32x32 image first, then the 16x16 one, both at 24 bits per pixel.
-IconHeaders SetHeaderMulti();
-// "Any size!": one image of the given size (1..256) at 24 or 32 bits per pixel.
-IconHeaders SetHeaderAny(int width, int height, int bitCount);
-
-struct ImageFormat {
-    int width;
-    int height;
-    int bitCount;
-};
-// "All sizes": one to three images in the given order, their blocks following the entries in
-// the same order.
-IconHeaders SetHeaderAll(std::span<const ImageFormat> images);
+// The directory entry and the bitmap header of one uncompressed image of the given size (1..256)
+// and bit count; the entry's block offset is left for the caller to place.
+ImageHeaders SetHeaderImage(int width, int height, int bitCount);
 
 } // namespace icorecords

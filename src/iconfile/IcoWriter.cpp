@@ -1,12 +1,9 @@
 #include "iconfile/IcoWriter.h"
 
 #include "iconfile/IcoRecords.h"
-#include "iconfile/IconFileReader.h"
-#include "model/IconDocument.h"
-#include "model/Raster.h"
 
+#include <QBuffer>
 #include <algorithm>
-#include <span>
 
 namespace icowriter {
 
@@ -44,87 +41,88 @@ void appendRows(QByteArray& out, const PreparedImage& image, int bitCount) {
             pixel[0] = uchar(qBlue(rgb));
             pixel[1] = uchar(qGreen(rgb));
             pixel[2] = uchar(qRed(rgb));
-            // Readers that honour the alpha channel would otherwise show the pixel as empty.
             if (bytesPerPixel == 4)
-                pixel[3] = 0xFF;
+                pixel[3] = uchar(qAlpha(rgb));
         }
         colourRow += colourRowBytes;
         maskRow += maskRowBytes;
     }
 }
 
-QByteArray serialise(const icorecords::IconHeaders& headers,
-                     std::span<const PreparedImage* const> images) {
-    QByteArray out;
-    out.reserve(headers.fileSize());
-    headers.directory.appendTo(out);
-    for (int i = 0; i < headers.directory.imageCount; ++i)
-        headers.images[std::size_t(i)].entry.appendTo(out);
-    std::size_t i = 0;
-    for (const PreparedImage* image : images) {
-        const icorecords::ImageHeaders& imageHeaders = headers.images[i++];
-        imageHeaders.info.appendTo(out);
-        appendRows(out, *image, imageHeaders.info.biBitCount);
-    }
-    return out;
+// One image of the file: a slot prepared for the serialiser, or a kept entry as it was read.
+struct FilePart {
+    PreparedImage image;
+    int bitCount = 24;
+    const KeptEntry* kept = nullptr;
+};
+
+icorecords::IconDirectoryEntry keptRecord(const KeptEntry& kept) {
+    icorecords::IconDirectoryEntry entry;
+    entry.width = std::uint8_t(kept.width & 0xFF);
+    entry.height = std::uint8_t(kept.height & 0xFF);
+    entry.colourCount = kept.colourCount;
+    entry.reserved = kept.reserved;
+    entry.planes = kept.planes;
+    entry.bitCount = kept.bitCount;
+    entry.bytesInBlock = std::uint32_t(kept.block.size());
+    return entry;
 }
 
-QByteArray serialise(const icorecords::IconHeaders& headers,
-                     std::initializer_list<const PreparedImage*> images) {
-    return serialise(headers, std::span(images.begin(), images.size()));
+QByteArray serialise(const std::vector<FilePart>& parts) {
+    std::vector<icorecords::ImageHeaders> headers;
+    std::uint32_t offset = std::uint32_t(icorecords::IconDirectory::byteSize +
+                                         parts.size() * icorecords::IconDirectoryEntry::byteSize);
+    for (const FilePart& part : parts) {
+        icorecords::ImageHeaders partHeaders;
+        if (part.kept)
+            partHeaders.entry = keptRecord(*part.kept);
+        else
+            partHeaders = icorecords::SetHeaderImage(part.image.colour.width(),
+                                                     part.image.colour.height(), part.bitCount);
+        partHeaders.entry.blockOffset = offset;
+        offset += partHeaders.entry.bytesInBlock;
+        headers.push_back(partHeaders);
+    }
+
+    QByteArray out;
+    out.reserve(qsizetype(offset));
+    icorecords::IconDirectory directory;
+    directory.imageCount = std::uint16_t(parts.size());
+    directory.appendTo(out);
+    for (const icorecords::ImageHeaders& partHeaders : headers)
+        partHeaders.entry.appendTo(out);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].kept) {
+            out.append(parts[i].kept->block);
+            continue;
+        }
+        headers[i].info.appendTo(out);
+        appendRows(out, parts[i].image, headers[i].info.biBitCount);
+    }
+    return out;
 }
 
 bool sideInRange(int side) {
     return side >= 1 && side <= 256;
 }
 
+QSize fixedSize(SlotKind kind) {
+    return kind == SlotKind::Small ? QSize(16, 16) : QSize(32, 32);
+}
+
+// Kept entries by size, smallest first; entries of one size in the order the file held them.
+std::vector<const KeptEntry*> keptBySize(const std::vector<KeptEntry>& kept) {
+    std::vector<const KeptEntry*> sorted;
+    for (const KeptEntry& entry : kept)
+        sorted.push_back(&entry);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const KeptEntry* a, const KeptEntry* b) {
+        return std::pair(a->width * a->height, a->width) <
+               std::pair(b->width * b->height, b->width);
+    });
+    return sorted;
+}
+
 } // namespace
-
-IconImages IconImages::fromDocument(const IconDocument& doc, SlotKind selected) {
-    return {doc.slot(SlotKind::Small).image,
-            doc.slot(SlotKind::Large).image,
-            doc.slot(SlotKind::Custom).image,
-            doc.slot(SlotKind::Small).hasPicture,
-            doc.slot(SlotKind::Large).hasPicture,
-            doc.slot(SlotKind::Custom).hasPicture,
-            selected};
-}
-
-IconImages IconImages::fromFile(const IconFileContents& contents, Colour transparent) {
-    const auto orBlank = [transparent](const QImage& image, QSize size) {
-        return image.isNull() ? raster::filled(size, transparent, QImage::Format_RGB32) : image;
-    };
-    IconImages images{orBlank(contents.small, {16, 16}), orBlank(contents.large, {32, 32}),
-                      orBlank(contents.custom, contents.customSize)};
-    images.smallHasPicture = !contents.small.isNull();
-    images.largeHasPicture = !contents.large.isNull();
-    images.customHasPicture = !contents.custom.isNull();
-    return images;
-}
-
-const QImage& IconImages::image(SlotKind kind) const {
-    switch (kind) {
-    case SlotKind::Small:
-        return small;
-    case SlotKind::Large:
-        return large;
-    case SlotKind::Custom:
-        break;
-    }
-    return custom;
-}
-
-bool IconImages::hasPicture(SlotKind kind) const {
-    switch (kind) {
-    case SlotKind::Small:
-        return smallHasPicture;
-    case SlotKind::Large:
-        return largeHasPicture;
-    case SlotKind::Custom:
-        break;
-    }
-    return customHasPicture;
-}
 
 std::vector<SlotKind> savedSlots(const IconImages& images, IconMode iconMode) {
     switch (iconMode) {
@@ -139,10 +137,8 @@ std::vector<SlotKind> savedSlots(const IconImages& images, IconMode iconMode) {
     case IconMode::AllSizes: {
         std::vector<SlotKind> kinds;
         for (SlotKind kind : {SlotKind::Large, SlotKind::Small, SlotKind::Custom})
-            if (images.hasPicture(kind))
+            if (images.slot(kind).drawn)
                 kinds.push_back(kind);
-        if (kinds.empty())
-            kinds.push_back(images.selected);
         return kinds;
     }
     default:
@@ -150,91 +146,102 @@ std::vector<SlotKind> savedSlots(const IconImages& images, IconMode iconMode) {
     }
 }
 
-PreparedImage prepareImage(const QImage& slot, Colour transparent) {
-    raster::MaskAndSprite split = raster::maskAndSprite(slot, transparent);
-    return {std::move(split.sprite), std::move(split.mask)};
+bool savesKept(IconMode iconMode) {
+    return iconMode == IconMode::AllSizes;
 }
 
-QByteArray WriteIcon32(const PreparedImage& large) {
-    return serialise(icorecords::SetHeader32(), {&large});
+std::vector<QSize> imagesLeftOut(const IconImages& images, IconMode iconMode) {
+    std::vector<QSize> sizes;
+    const std::vector<SlotKind> saved = savedSlots(images, iconMode);
+    for (SlotKind kind : {SlotKind::Small, SlotKind::Large, SlotKind::Custom})
+        if (images.slot(kind).drawn && std::find(saved.begin(), saved.end(), kind) == saved.end())
+            sizes.push_back(images.slot(kind).image.size());
+    if (!savesKept(iconMode))
+        for (const KeptEntry& kept : images.kept)
+            sizes.emplace_back(kept.width, kept.height);
+    return sizes;
 }
 
-QByteArray WriteIcon16(const PreparedImage& small) {
-    return serialise(icorecords::SetHeader16(), {&small});
-}
-
-QByteArray WriteIconMulti(const PreparedImage& large, const PreparedImage& small) {
-    return serialise(icorecords::SetHeaderMulti(), {&large, &small});
-}
-
-QByteArray WriteIconAny(const PreparedImage& custom, int bitCount) {
-    return serialise(
-        icorecords::SetHeaderAny(custom.colour.width(), custom.colour.height(), bitCount),
-        {&custom});
-}
-
-QByteArray WriteIconAll(const std::vector<SavedImage>& images) {
-    std::vector<icorecords::ImageFormat> formats;
-    std::vector<const PreparedImage*> prepared;
-    for (const SavedImage& saved : images) {
-        formats.push_back(
-            {saved.image.colour.width(), saved.image.colour.height(), saved.bitCount});
-        prepared.push_back(&saved.image);
+PreparedImage prepareImage(const QImage& slot) {
+    const QImage argb = slot.convertToFormat(QImage::Format_ARGB32);
+    PreparedImage prepared{argb, QImage(argb.size(), QImage::Format_RGB32)};
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        auto* colour = reinterpret_cast<QRgb*>(prepared.colour.scanLine(y));
+        auto* mask = reinterpret_cast<QRgb*>(prepared.mask.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const bool clear = qAlpha(from[x]) == 0;
+            mask[x] = clear ? 0xFFFFFFFFu : 0xFF000000u;
+            if (clear)
+                colour[x] = 0;
+        }
     }
-    return serialise(icorecords::SetHeaderAll(formats), prepared);
+    return prepared;
+}
+
+KeptEntry entryOf(const QImage& image) {
+    KeptEntry entry;
+    entry.width = image.width();
+    entry.height = image.height();
+    entry.bitCount = 32;
+    entry.depth = 32;
+    if (image.size() == QSize(256, 256)) {
+        entry.png = true;
+        QBuffer buffer(&entry.block);
+        buffer.open(QIODevice::WriteOnly);
+        image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG");
+        return entry;
+    }
+    const icorecords::ImageHeaders headers =
+        icorecords::SetHeaderImage(image.width(), image.height(), 32);
+    headers.info.appendTo(entry.block);
+    appendRows(entry.block, prepareImage(image), 32);
+    return entry;
 }
 
 std::optional<AppError> checkIconImages(const IconImages& images, IconMode iconMode,
                                         int customBits) {
     const auto fits = [&](SlotKind kind) {
-        const QImage& image = images.image(kind);
+        const QImage& image = images.slot(kind).image;
         if (kind != SlotKind::Custom)
-            return image.size() ==
-                   QSize(kind == SlotKind::Small ? 16 : 32, kind == SlotKind::Small ? 16 : 32);
+            return image.size() == fixedSize(kind);
         return sideInRange(image.width()) && sideInRange(image.height()) &&
                (customBits == 24 || customBits == 32);
     };
     const std::vector<SlotKind> kinds = savedSlots(images, iconMode);
+    if (iconMode == IconMode::AllSizes && kinds.empty() && images.kept.empty())
+        return errors::make(errors::invalidArgument);
     if (std::all_of(kinds.begin(), kinds.end(), fits))
         return std::nullopt;
     return errors::make(errors::invalidArgument);
 }
 
-QByteArray encodeIcon(const IconImages& images, IconMode iconMode, Colour transparent,
-                      int customBits) {
+QByteArray encodeIcon(const IconImages& images, IconMode iconMode, int customBits) {
     if (checkIconImages(images, iconMode, customBits))
         return {};
-    switch (iconMode) {
-    case IconMode::LargeOnly:
-        return WriteIcon32(prepareImage(images.large, transparent));
-    case IconMode::SmallOnly:
-        return WriteIcon16(prepareImage(images.small, transparent));
-    case IconMode::Multi:
-        return WriteIconMulti(prepareImage(images.large, transparent),
-                              prepareImage(images.small, transparent));
-    case IconMode::AnySize:
-        return WriteIconAny(prepareImage(images.custom, transparent), customBits);
-    case IconMode::AllSizes: {
-        std::vector<SavedImage> saved;
-        for (SlotKind kind : savedSlots(images, iconMode))
-            saved.push_back({prepareImage(images.image(kind), transparent),
-                             kind == SlotKind::Custom ? customBits : 24});
-        return WriteIconAll(saved);
+    std::vector<FilePart> parts;
+    for (SlotKind kind : savedSlots(images, iconMode)) {
+        const QImage& image = images.slot(kind).image;
+        // Partly transparent pixels need the alpha bytes of a 32-bit image.
+        const int plainBits = kind == SlotKind::Custom ? customBits : 24;
+        parts.push_back({prepareImage(image), hasPartialAlpha(image) ? 32 : plainBits});
     }
-    default:
+    if (savesKept(iconMode))
+        for (const KeptEntry* kept : keptBySize(images.kept))
+            parts.push_back({{}, 0, kept});
+    if (parts.empty())
         return {};
-    }
+    return serialise(parts);
 }
 
 std::optional<AppError> writeIconFile(const QString& path, const IconImages& images,
-                                      IconMode iconMode, Colour transparent, int customBits,
-                                      iconfile::Flush flush) {
-    if (savedSlots(images, iconMode).empty())
-        return std::nullopt;
+                                      IconMode iconMode, int customBits, iconfile::Flush flush) {
     if (std::optional<AppError> error = checkIconImages(images, iconMode, customBits))
         return error;
-    return iconfile::writeFileBytes(path, encodeIcon(images, iconMode, transparent, customBits),
-                                    iconfile::systemFileSystem(), flush);
+    const QByteArray bytes = encodeIcon(images, iconMode, customBits);
+    if (bytes.isEmpty())
+        return std::nullopt;
+    return iconfile::writeFileBytes(path, bytes, iconfile::systemFileSystem(), flush);
 }
 
 QString writeFailureMessage(const QString& path, const AppError& error) {

@@ -3,7 +3,6 @@
 #include "iconfile/FileBytes.h"
 #include "iconfile/IcoDirectory.h"
 #include "iconfile/IcoPages.h"
-#include "model/Raster.h"
 
 #include <algorithm>
 #include <optional>
@@ -28,36 +27,43 @@ IconMode iconModeFor(bool found32, bool found16, bool foundCustom) {
     return found32 ? IconMode::LargeOnly : found16 ? IconMode::SmallOnly : IconMode::Multi;
 }
 
-// Draws each decoded page into the slot its size gives. Returns how many pages were null.
-int placePages(IconFileContents& contents, const std::vector<QImage>& pages, Colour transparent) {
-    int failed = 0;
-    for (const QImage& page : pages) {
-        if (page.isNull()) {
-            ++failed;
-            continue;
-        }
-        QImage* target = nullptr;
-        switch (*slotFor(page.size())) {
-        case SlotKind::Small:
-            target = &contents.small;
-            break;
-        case SlotKind::Large:
-            target = &contents.large;
-            break;
-        case SlotKind::Custom:
-            // An image of another size replaces the Custom image instead of showing through it.
-            if (contents.custom.size() != page.size())
-                contents.custom = QImage();
-            contents.customSize = page.size();
-            target = &contents.custom;
-            break;
-        }
-        if (target->isNull())
-            *target = raster::composedOver(page, transparent);
-        else
-            raster::composeAlpha(*target, page);
+bool bytesInFile(const ico::IcoEntry& entry) {
+    return entry.fault != ico::EntryFault::RecordOutsideFile &&
+           entry.fault != ico::EntryFault::BlockOutsideFile;
+}
+
+quint32 byteAt(QByteArrayView bytes, qint64 at) {
+    return quint8(bytes[at]);
+}
+
+// How much colour an entry holds: its bit count, 32 for PNG.
+int depthOf(const ico::IcoEntry& entry) {
+    if (entry.format == ico::EntryFormat::Png)
+        return 32;
+    return entry.bitCount;
+}
+
+// The entry as the file holds it. A cursor's record carries its hot spot where an icon's has
+// planes and bit count; kept in an icon file those become 1 and the image's bit count.
+KeptEntry keptEntry(QByteArrayView file, const ico::IcoDirectory& directory, std::size_t index) {
+    const ico::IcoEntry& entry = directory.entries[index];
+    const qint64 record = ico::headerBytes + qint64(index) * ico::recordBytes;
+    KeptEntry kept;
+    kept.width = entry.size.width();
+    kept.height = entry.size.height();
+    kept.colourCount = std::uint8_t(byteAt(file, record + 2));
+    kept.reserved = std::uint8_t(byteAt(file, record + 3));
+    if (directory.type == ico::iconType) {
+        kept.planes = std::uint16_t(byteAt(file, record + 4) | byteAt(file, record + 5) << 8);
+        kept.bitCount = std::uint16_t(byteAt(file, record + 6) | byteAt(file, record + 7) << 8);
+    } else {
+        kept.planes = 1;
+        kept.bitCount = std::uint16_t(entry.valid() ? depthOf(entry) : 0);
     }
-    return failed;
+    kept.depth = entry.valid() ? depthOf(entry) : 0;
+    kept.png = entry.format == ico::EntryFormat::Png;
+    kept.block = file.sliced(entry.blockOffset, entry.blockBytes).toByteArray();
+    return kept;
 }
 
 // The largest of the entries that decodes, trying them from the largest down; `failed` counts the
@@ -81,54 +87,104 @@ QImage largestDecodable(QByteArrayView bytes, std::vector<const ico::IcoEntry*> 
 
 } // namespace
 
-std::variant<IconFileContents, AppError> readIconFile(const QString& path, Colour transparent) {
+QImage IconFileContents::slotImage(SlotKind kind) const {
+    const ImageSlot& slot = images.slot(kind);
+    return slot.hasPicture ? slot.image : QImage();
+}
+
+std::variant<IconFileContents, AppError> readIconFile(const QString& path) {
     const auto read = iconfile::readFileBytes(path);
     if (const AppError* error = std::get_if<AppError>(&read))
         return *error;
-    return readIconData(std::get<QByteArray>(read), transparent);
+    return readIconData(std::get<QByteArray>(read));
 }
 
-std::variant<IconFileContents, AppError> readIconData(const QByteArray& fileBytes,
-                                                      Colour transparent) {
+std::variant<IconFileContents, AppError> readIconData(const QByteArray& fileBytes) {
     const auto read = iconfile::iconBytes(fileBytes);
     if (const AppError* error = std::get_if<AppError>(&read))
         return *error;
     const auto& [bytes, directory] = std::get<iconfile::IconBytes>(read);
     IconFileContents contents;
     contents.declaredCount = directory.declaredCount;
-    std::vector<const ico::IcoEntry*> placed;
+    const std::size_t count = directory.entries.size();
+
+    // The Custom slot takes the last size of its class, as a later image of another size has
+    // always replaced an earlier one there.
+    std::optional<QSize> customSize;
+    for (const ico::IcoEntry& entry : directory.entries)
+        if (entry.valid() && slotFor(entry.size) == SlotKind::Custom)
+            customSize = entry.size;
+
+    std::vector<bool> placed(count, false);
+    for (SlotKind kind : {SlotKind::Small, SlotKind::Large, SlotKind::Custom}) {
+        std::vector<std::size_t> candidates;
+        for (std::size_t i = 0; i < count; ++i) {
+            const ico::IcoEntry& entry = directory.entries[i];
+            if (entry.valid() && slotFor(entry.size) == kind &&
+                (kind != SlotKind::Custom || entry.size == customSize))
+                candidates.push_back(i);
+        }
+        std::stable_sort(candidates.begin(), candidates.end(), [&](std::size_t a, std::size_t b) {
+            return depthOf(directory.entries[a]) > depthOf(directory.entries[b]);
+        });
+        for (std::size_t i : candidates) {
+            QImage page = ico::decodeEntries(bytes, {&directory.entries[i]}).front();
+            if (page.isNull()) {
+                ++contents.unreadCount;
+                continue;
+            }
+            contents.images.slot(kind) = {std::move(page), true, true};
+            placed[i] = true;
+            break;
+        }
+    }
+
     std::vector<const ico::IcoEntry*> tooLarge;
-    for (const ico::IcoEntry& entry : directory.entries) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const ico::IcoEntry& entry = directory.entries[i];
+        if (placed[i])
+            continue;
+        if (!bytesInFile(entry)) {
+            ++contents.unreadCount;
+            ++contents.droppedCount;
+            continue;
+        }
         if (!entry.valid())
             ++contents.unreadCount;
-        else if (slotFor(entry.size))
-            placed.push_back(&entry);
-        else
+        else if (!slotFor(entry.size))
             tooLarge.push_back(&entry);
+        contents.images.kept.push_back(keptEntry(bytes, directory, i));
     }
 
-    const std::vector<QImage> pages = ico::decodeEntries(bytes, placed);
-    const int failed = placePages(contents, pages, transparent);
-    contents.unreadCount += failed;
-    if (failed == int(pages.size())) {
+    const auto holds = [&](SlotKind kind) { return contents.images.slot(kind).hasPicture; };
+    if (!holds(SlotKind::Small) && !holds(SlotKind::Large) && !holds(SlotKind::Custom)) {
         // Nothing fits a slot: the largest image is handed on whole instead of leaving the icon
         // empty, so that saving it cannot replace the file with blank images.
-        const QImage page = largestDecodable(bytes, tooLarge, contents.unreadCount);
-        if (page.isNull())
+        int failed = 0;
+        contents.largePicture = largestDecodable(bytes, tooLarge, failed);
+        contents.unreadCount += failed;
+        if (contents.largePicture.isNull())
             return errors::make(errors::invalidPicture);
-        contents.largePicture = raster::composedOver(page, transparent);
     }
 
+    const QSize slotSizes[] = {
+        {16, 16}, {32, 32}, customSize.value_or(QSize(defaultCustomSide, defaultCustomSide))};
+    for (SlotKind kind : {SlotKind::Small, SlotKind::Large, SlotKind::Custom})
+        if (!holds(kind))
+            contents.images.slot(kind).image = blankImage(slotSizes[int(kind)]);
+
     contents.iconMode =
-        iconModeFor(!contents.large.isNull(), !contents.small.isNull(), !contents.custom.isNull());
+        contents.images.kept.empty()
+            ? iconModeFor(holds(SlotKind::Large), holds(SlotKind::Small), holds(SlotKind::Custom))
+            : IconMode::AllSizes;
     return contents;
 }
 
 QString unreadImagesWarning(const IconFileContents& contents) {
-    if (contents.unreadCount == 0)
+    if (contents.droppedCount == 0)
         return {};
     return QStringLiteral("%1 of the %2 images in this file could not be read and were left out.")
-        .arg(contents.unreadCount)
+        .arg(contents.droppedCount)
         .arg(contents.declaredCount);
 }
 

@@ -43,13 +43,16 @@ std::vector<const ico::IcoEntry*> pictureCandidates(const ico::IcoDirectory& dir
     return candidates;
 }
 
-QImage onBackground(const QImage& picture, Colour background) {
+QImage onBackground(const QImage& picture, std::optional<Colour> background) {
+    if (!background)
+        return picture.convertToFormat(QImage::Format_ARGB32);
     if (!picture.hasAlphaChannel())
         return raster::asRgb32(picture);
-    return raster::composedOver(picture, background);
+    return raster::composedOver(picture, *background);
 }
 
-std::variant<QImage, AppError> loadIconPicture(const QByteArray& fileBytes, Colour background) {
+std::variant<QImage, AppError> loadIconPicture(const QByteArray& fileBytes,
+                                               std::optional<Colour> background) {
     const auto read = iconfile::iconBytes(fileBytes);
     if (const AppError* error = std::get_if<AppError>(&read))
         return *error;
@@ -94,7 +97,22 @@ bool isIconFormat(const QByteArray& format) {
 
 } // namespace
 
-std::variant<QImage, AppError> loadPicture(const QString& path, Colour background) {
+namespace {
+// A metafile has no alpha: what it leaves unpainted shows `background`, or is transparent when
+// there is none. It is drawn over a colour that drawings hardly use, which then becomes clear.
+std::variant<QImage, AppError> metafilePicture(const QByteArray& bytes,
+                                               std::optional<Colour> background) {
+    if (background)
+        return renderMetafile(bytes, *background);
+    const Colour unpainted = Colour::fromRgb(1, 254, 3);
+    auto rendered = renderMetafile(bytes, unpainted);
+    if (QImage* image = std::get_if<QImage>(&rendered))
+        *image = raster::keyedToAlpha(*image, unpainted);
+    return rendered;
+}
+} // namespace
+
+std::variant<QImage, AppError> loadPicture(const QString& path, std::optional<Colour> background) {
     const QFileInfo info(path);
     if (!info.exists())
         return errors::make(info.absoluteDir().exists() ? errors::fileNotFound
@@ -108,11 +126,11 @@ std::variant<QImage, AppError> loadPicture(const QString& path, Colour backgroun
 }
 
 std::variant<QImage, AppError> loadPictureBytes(const QByteArray& bytes, const QString& suffix,
-                                                Colour background) {
+                                                std::optional<Colour> background) {
     if (suffix == QLatin1String("cur") || suffix == QLatin1String("ico"))
         return loadIconPicture(bytes, background);
     if (suffix == QLatin1String("wmf"))
-        return renderMetafile(bytes, background);
+        return metafilePicture(bytes, background);
 
     QBuffer buffer;
     buffer.setData(bytes);
@@ -126,7 +144,7 @@ std::variant<QImage, AppError> loadPictureBytes(const QByteArray& bytes, const Q
         return loadIconPicture(bytes, background);
     // Qt has no metafile reader: bytes it does not know are a metafile when their header says so.
     if (reader.format().isEmpty() && wmf::looksLikeMetafile(bytes))
-        return renderMetafile(bytes, background);
+        return metafilePicture(bytes, background);
     QSize size = reader.size();
     if (!size.isValid())
         size = pngHeaderSize(bytes);

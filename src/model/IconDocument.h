@@ -1,20 +1,13 @@
 #pragma once
 
 #include "model/Colour.h"
+#include "model/IconImages.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
-
-enum class SlotKind { Small, Large, Custom };
-
-// One image of the icon, shown at actual size beside its selector.
-struct ImageSlot {
-    QImage image;            // the slot raster, at the slot's box size
-    bool hasPicture = false; // New removes the stored picture; loading and drawing give it one
-};
 
 // How a Design Mode uses the slots: which selectors are enabled and which slot it selects.
 struct ModeRule {
@@ -48,10 +41,10 @@ inline int listIndex(IconMode mode) {
 inline constexpr int defaultCustomSide = 48;
 inline constexpr int maxCustomSide = 230;
 
-// The icon being edited: three slots, the work image of the slot being edited, and the fields
-// that say how it is saved. The editor owns exactly one for the program's life.
-struct IconDocument {
-    std::array<ImageSlot, 3> imageSlots;
+// The icon being edited: its images (three slots and the images of its file that are kept), the
+// work image of the slot being edited, and the fields that say how it is saved. The editor owns
+// exactly one for the program's life.
+struct IconDocument : IconImages {
     QImage workImage; // picReal: the working copy of the current slot
     int customWidth = defaultCustomSide;
     int customHeight = defaultCustomSide;
@@ -60,8 +53,6 @@ struct IconDocument {
     Colour transparentColor; // shown behind transparent pixels; a brush of it paints alpha 0
     QString filePath;        // the file Save writes to; empty until the document has one
 
-    ImageSlot& slot(SlotKind kind) { return imageSlots[std::size_t(kind)]; }
-    const ImageSlot& slot(SlotKind kind) const { return imageSlots[std::size_t(kind)]; }
     QSize customSize() const { return {customWidth, customHeight}; }
     QSize slotSize(SlotKind kind) const;
     QString customCaption() const;

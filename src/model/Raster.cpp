@@ -54,16 +54,14 @@ QImage resizedBox(const QImage& image, QSize size) {
     return boxed;
 }
 
-QImage keyedToAlpha(const QImage& image, Colour key) {
-    if (image.format() != QImage::Format_RGB32)
-        return asArgb32(image);
-    QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb keyRgb = key.toQRgb();
-    for (int y = 0; y < keyed.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        std::replace(line, line + keyed.width(), keyRgb, pixels::transparent);
+QImage asEditorRaster(const QImage& image) {
+    QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(argb.scanLine(y));
+        std::replace_if(
+            line, line + argb.width(), [](QRgb p) { return qAlpha(p) == 0; }, pixels::transparent);
     }
-    return keyed;
+    return argb;
 }
 
 QImage asRgb32(const QImage& image) {
@@ -250,6 +248,18 @@ QImage composedOver(const QImage& source, Colour background) {
         blendRow(reinterpret_cast<const QRgb*>(straight.constScanLine(y)), under.data(),
                  reinterpret_cast<QRgb*>(composed.scanLine(y)), straight.width());
     return composed;
+}
+
+QImage keyedToAlpha(const QImage& image, Colour key) {
+    QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb keyRgb = key.toQRgb() & 0x00FFFFFFu;
+    for (int y = 0; y < argb.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(argb.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if ((line[x] & 0x00FFFFFFu) == keyRgb)
+                line[x] = keyRgb;
+    }
+    return argb;
 }
 
 } // namespace raster

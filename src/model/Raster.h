@@ -35,10 +35,9 @@ QImage resizedBox(const QImage& image, QSize size);
 
 // The image converted to Format_ARGB32 (straight alpha), or a shallow copy if it already is.
 QImage asArgb32(const QImage& image);
-// An image the icon reader gives as an editor raster, Format_ARGB32. An image without alpha
-// (Format_RGB32) marks its transparent pixels by the key colour: they become transparent. An
-// image with alpha keeps it and no colour is special.
-QImage keyedToAlpha(const QImage& image, Colour key);
+// The same with every clear pixel (alpha 0) the one transparent pixel value, whatever colour the
+// file gave it, so that two rasters that look the same compare equal.
+QImage asEditorRaster(const QImage& image);
 // The image converted to Format_RGB32 (alpha dropped), or a shallow copy if it already is.
 QImage asRgb32(const QImage& image);
 
@@ -76,5 +75,9 @@ QRgb shownOver(QRgb pixel, Colour background);
 // One row of that composition: `width` pixels of `top` drawn by their alpha over `under` into
 // `out`, which may be `under`. Every pixel out is opaque.
 void composeRow(const QRgb* top, const QRgb* under, QRgb* out, int width);
+
+// The image as Format_ARGB32 with every pixel of colour `key` made transparent (alpha 0); the
+// other pixels keep their colour and alpha.
+QImage keyedToAlpha(const QImage& image, Colour key);
 
 } // namespace raster

@@ -6,7 +6,8 @@
 // application hands in the Qt implementation; tests a scripted one.
 
 enum class MessageIcon { None, Critical, Question, Warning, Information };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// SaveAnywayCancel: an OK button captioned "Save anyway", and Cancel.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveAnywayCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 
 struct Message {

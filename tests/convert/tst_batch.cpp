@@ -42,10 +42,11 @@ class BatchTest : public QObject {
     }
 
     static Colour largeImageCentre(const QString& icon) {
-        const auto read = readIconFile(icon, colours::white);
+        const auto read = readIconFile(icon);
         if (!std::holds_alternative<IconFileContents>(read))
             return colours::white;
-        return raster::at(std::get<IconFileContents>(read).large, 16, 16);
+        const QImage large = std::get<IconFileContents>(read).slotImage(SlotKind::Large);
+        return large.isNull() ? colours::white : raster::at(large, 16, 16);
     }
 
     void writePicture(const QString& name, QSize size, QRgb colour) {
@@ -170,9 +171,9 @@ private slots:
         QCOMPARE(program.readAllStandardError(), QByteArray());
         QCOMPARE(program.readAllStandardOutput(),
                  QByteArray("Converted 2 of 2 pictures; 0 failed.\n"));
-        const auto read = readIconFile(out.filePath("words.ico"), colours::white);
+        const auto read = readIconFile(out.filePath("words.ico"));
         QVERIFY(std::holds_alternative<IconFileContents>(read));
-        const QImage& large = std::get<IconFileContents>(read).large;
+        const QImage large = std::get<IconFileContents>(read).slotImage(SlotKind::Large);
         int inked = 0;
         for (int y = 0; y < large.height(); ++y)
             for (int x = 0; x < large.width(); ++x)

@@ -86,6 +86,11 @@ private slots:
         QByteArray cut = fixture::iconFile(
             {entry({16, 16}, green), entry({32, 32}, green), entry({48, 48}, green)});
         writeFile("cut.ico", cut.first(fixture::blockAt(cut, 2) + 10));
+        std::vector<fixture::Entry> five;
+        for (int side : {16, 24, 32, 48})
+            five.push_back(entry({side, side}, green));
+        five.push_back(big);
+        writeFile("five.ico", fixture::iconFile(five));
     }
 
     void usageAndErrors_data() {
@@ -179,16 +184,17 @@ private slots:
         QCOMPARE(result.status, 0);
         QVERIFY(result.err.isEmpty());
         QCOMPARE(QFileInfo(output).size(), 4150);
-        const auto read = readIconFile(output, colours::white);
+        const auto read = readIconFile(output);
         const IconFileContents& icon = std::get<IconFileContents>(read);
         QCOMPARE(icon.iconMode, IconMode::Multi);
         // Proportions kept: 32 x 16 in the middle of the 32 x 32 image; its top quarter is the
         // logo's transparent band.
-        QCOMPARE(raster::at(icon.large, 16, 0), colours::white);
-        QCOMPARE(raster::at(icon.large, 16, 11), colours::white);
-        QCOMPARE(raster::at(icon.large, 16, 13), Colour::fromRgb(255, 0, 0));
-        QCOMPARE(raster::at(icon.large, 16, 31), colours::white);
-        QCOMPARE(raster::at(icon.small, 8, 7), Colour::fromRgb(255, 0, 0));
+        const QImage large = icon.slotImage(SlotKind::Large);
+        QCOMPARE(qAlpha(large.pixel(16, 0)), 0);
+        QCOMPARE(qAlpha(large.pixel(16, 11)), 0);
+        QCOMPARE(large.pixel(16, 13), qRgb(255, 0, 0));
+        QCOMPARE(qAlpha(large.pixel(16, 31)), 0);
+        QCOMPARE(icon.slotImage(SlotKind::Small).pixel(8, 7), qRgb(255, 0, 0));
     }
 
     // A metafile is a picture like the others: its own 64 x 32 pixels go into each slot with
@@ -202,12 +208,12 @@ private slots:
         const QString output = path("shapes.ico");
         const Run result = run({"--convert", input, output, "--mode", "32x32"});
         QCOMPARE(result.status, 0);
-        const auto read = readIconFile(output, colours::white);
-        const IconFileContents& icon = std::get<IconFileContents>(read);
-        QCOMPARE(raster::at(icon.large, 7, 8 + 5), wmffixture::red);
-        QCOMPARE(raster::at(icon.large, 23, 8 + 7), wmffixture::blue);
-        QCOMPARE(raster::at(icon.large, 16, 2), colours::white);    // above the picture
-        QCOMPARE(raster::at(icon.large, 0, 8 + 1), colours::white); // unpainted by it
+        const auto read = readIconFile(output);
+        const QImage large = std::get<IconFileContents>(read).slotImage(SlotKind::Large);
+        QCOMPARE(large.pixel(7, 8 + 5), wmffixture::red.toQRgb());
+        QCOMPARE(large.pixel(23, 8 + 7), wmffixture::blue.toQRgb());
+        QCOMPARE(qAlpha(large.pixel(16, 2)), 0);    // above the picture
+        QCOMPARE(qAlpha(large.pixel(0, 8 + 1)), 0); // unpainted by it: clear, as in the editor
 
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QByteArray("\xd7\xcd\xc6\x9a truncated", 15));
@@ -225,47 +231,59 @@ private slots:
         QTest::addColumn<QStringList>("arguments"); // after INPUT and OUTPUT
         QTest::addColumn<QString>("input");
         QTest::addColumn<QList<QSize>>("sizes");
-        QTest::addColumn<int>("fileSize"); // 0: not checked
+        QTest::addColumn<int>("fileSize");    // 0: not checked
+        QTest::addColumn<QString>("leftOut"); // the warning's sizes; empty: no warning
         using L = QList<QSize>;
         QTest::newRow("any: the picture's own size")
-            << QStringList{"--mode", "any"} << "logo.png" << L{{64, 32}} << 8510;
+            << QStringList{"--mode", "any"} << "logo.png" << L{{64, 32}} << 8510 << "";
         QTest::newRow("any at 24 bits")
             << QStringList{"--mode", "any", "--bits", "24", "--transparent", "00FF00"} << "logo.png"
-            << L{{64, 32}} << 6462;
+            << L{{64, 32}} << 6462 << "";
         QTest::newRow("any: scaled down into 230x230")
-            << QStringList{"--mode", "any"} << "wide.png" << L{{230, 115}} << 0;
-        QTest::newRow("any with --size")
-            << QStringList{"--mode", "any", "--size", "20x10"} << "logo.png" << L{{20, 10}} << 0;
-        QTest::newRow("all for a picture")
-            << QStringList{"--mode", "all"} << "logo.png" << L{{32, 32}, {16, 16}, {64, 32}} << 0;
+            << QStringList{"--mode", "any"} << "wide.png" << L{{230, 115}} << 0 << "";
+        QTest::newRow("any with --size") << QStringList{"--mode", "any", "--size", "20x10"}
+                                         << "logo.png" << L{{20, 10}} << 0 << "";
+        QTest::newRow("all for a picture") << QStringList{"--mode", "all"} << "logo.png"
+                                           << L{{32, 32}, {16, 16}, {64, 32}} << 0 << "";
         QTest::newRow("an icon keeps all its images")
-            << QStringList{} << "three.ico" << L{{32, 32}, {16, 16}, {48, 48}} << 0;
+            << QStringList{} << "three.ico" << L{{32, 32}, {16, 16}, {48, 48}} << 0 << "";
         QTest::newRow("all for a 32x32 icon")
-            << QStringList{"--mode", "all"} << "large.ico" << L{{32, 32}} << 3262;
-        QTest::newRow("a 256x256 icon as a picture")
-            << QStringList{} << "big.ico" << L{{32, 32}, {16, 16}} << 4150;
+            << QStringList{"--mode", "all"} << "large.ico" << L{{32, 32}} << 3262 << "";
+        QTest::newRow("a 256x256 icon keeps its image")
+            << QStringList{} << "big.ico" << L{{256, 256}} << 0 << "";
         QTest::newRow("a 256x256 icon, all sizes")
-            << QStringList{"--mode", "all"} << "big.ico" << L{{32, 32}, {16, 16}, {230, 230}} << 0;
+            << QStringList{"--mode", "all"} << "big.ico" << L{{256, 256}} << 0 << "";
+        QTest::newRow("a 256x256 icon made MultiImage")
+            << QStringList{"--mode", "multi"} << "big.ico" << L{{32, 32}, {16, 16}} << 4150
+            << "256x256";
+        QTest::newRow("five images, 32x32 asked")
+            << QStringList{"--mode", "32x32"} << "five.ico" << L{{32, 32}} << 3262
+            << "16x16, 24x24, 48x48, 256x256";
     }
     void writesTheImagesAsked() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, input);
         QFETCH(int, fileSize);
         const QString output = path("out.ico");
+        QFETCH(QString, leftOut);
         const Run result = run(QStringList{"--convert", path(input), output} + arguments);
         QCOMPARE(result.status, 0);
-        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        QCOMPARE(result.err, leftOut.isEmpty() ? QString()
+                                               : QStringLiteral("glyphsmith: %1: the output "
+                                                                "leaves out %2\n")
+                                                     .arg(path(input), leftOut));
         QTEST(sizesIn(output), "sizes");
         if (fileSize > 0)
             QCOMPARE(QFileInfo(output).size(), fileSize);
         // Every image holds the input's colour: nothing was written blank.
-        const auto read = readIconFile(output, colours::white);
+        const auto read = readIconFile(output);
         QVERIFY(std::holds_alternative<IconFileContents>(read));
         const IconFileContents& icon = std::get<IconFileContents>(read);
-        for (const QImage* image : {&icon.small, &icon.large, &icon.custom})
-            if (!image->isNull())
-                QVERIFY(raster::at(*image, image->width() / 2, image->height() / 2 + 1) !=
-                        colours::white);
+        for (SlotKind kind : {SlotKind::Small, SlotKind::Large, SlotKind::Custom}) {
+            const QImage image = icon.slotImage(kind);
+            if (!image.isNull())
+                QCOMPARE(qAlpha(image.pixel(image.width() / 2, image.height() / 2 + 1)), 255);
+        }
         QFile::remove(output);
     }
 

@@ -179,9 +179,7 @@ private slots:
                                          << SlotKind::Custom << "24x16" << QStringList();
         QTest::newRow("five images")
             << QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {16, 16}, {20, 20}} << IconMode::AllSizes
-            << SlotKind::Custom << "20x20"
-            << QStringList{"This file contains 5 icons: only 3 images (16x16, 32x32, any x any) "
-                           "will be loaded!"};
+            << SlotKind::Custom << "20x20" << QStringList();
     }
     void openPlacesImagesBySize() {
         QFETCH(QList<QSize>, sizes);

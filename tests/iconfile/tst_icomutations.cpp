@@ -82,7 +82,7 @@ private slots:
                     const QByteArray bytes = damaged(sound, random);
                     const QString& target = type == 1 ? path : cursorPath;
                     QVERIFY(write(target, bytes));
-                    const auto read = type == 1 ? readIconFile(target, colours::white).index()
+                    const auto read = type == 1 ? readIconFile(target).index()
                                                 : loadPicture(target, colours::white).index();
                     (read == 0 ? opened : failed) += 1;
                 }

@@ -1,6 +1,8 @@
 #include "ReaderChecks.h"
 
+#include "convert/Conversion.h"
 #include "iconfile/IcoDirectory.h"
+#include "iconfile/IcoPages.h"
 #include "iconfile/IconFileReader.h"
 #include "iconfile/PictureLoader.h"
 
@@ -8,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
@@ -65,7 +68,7 @@ private slots:
             QVERIFY2(!expectFailure, "opened a file that must fail");
             decoded = std::get<QImage>(result);
         } else {
-            const auto result = readIconFile(path, transparentKey);
+            const auto result = readIconFile(path);
             if (const AppError* error = std::get_if<AppError>(&result)) {
                 QVERIFY2(expectFailure, qPrintable(error->message()));
                 QCOMPARE(error->number, errors::invalidPicture);
@@ -84,7 +87,81 @@ private slots:
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
+    // Every icon and cursor of Mozilla's reftests, converted as the command line converts it by
+    // default, holds an image of its reference rendering's size with the reference's pixels.
+    void convertedIconsKeepTheReference_data() {
+        QTest::addColumn<QString>("path");
+        const QString root = qEnvironmentVariable("GLYPHSMITH_TESTDATA");
+        if (root.isEmpty())
+            QSKIP("GLYPHSMITH_TESTDATA is not set");
+        const QDir reftests(root + QStringLiteral("/ico-peers/mozilla-reftest"));
+        QDirIterator it(reftests.path(), {QStringLiteral("*.ico"), QStringLiteral("*.cur")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        QStringList paths;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (!path.contains(QLatin1String("/ico-bmp-corrupted/")))
+                paths << path;
+        }
+        paths.sort();
+        if (paths.isEmpty())
+            QSKIP("no reftest files");
+        for (const QString& path : paths)
+            QTest::newRow(qPrintable(reftests.relativeFilePath(path))) << path;
+    }
+    void convertedIconsKeepTheReference() {
+        QFETCH(QString, path);
+        const QImage reference =
+            QImage(referencePath(path)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(!reference.isNull());
+        QTemporaryDir dir;
+        ConversionOptions options;
+        options.input = path;
+        options.output = dir.filePath(QStringLiteral("converted.ico"));
+        QString errors;
+        QTextStream err(&errors);
+        QCOMPARE(convertFile(options, err), 0);
+
+        QFile file(options.output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const std::optional<ico::IcoDirectory> directory = ico::parseDirectory(bytes);
+        QVERIFY(directory);
+        std::vector<const ico::IcoEntry*> entries;
+        for (const ico::IcoEntry& entry : directory->entries)
+            if (entry.valid() && entry.size == reference.size())
+                entries.push_back(&entry);
+        QString diff = QStringLiteral("no image of the reference's size");
+        for (const QImage& image : ico::decodeEntries(bytes, entries)) {
+            if (image.isNull())
+                continue;
+            diff = premultipliedDifference(
+                image.convertToFormat(QImage::Format_ARGB32_Premultiplied), reference, 2);
+            if (diff.isEmpty())
+                break;
+        }
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
 private:
+    // Empty when every channel of every premultiplied pixel is within `tolerance`.
+    static QString premultipliedDifference(const QImage& got, const QImage& expected,
+                                           int tolerance) {
+        for (int y = 0; y < got.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(got.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+            for (int x = 0; x < got.width(); ++x)
+                for (int shift : {0, 8, 16, 24})
+                    if (std::abs(int(a[x] >> shift & 0xFF) - int(b[x] >> shift & 0xFF)) > tolerance)
+                        return QStringLiteral("pixel (%1, %2) is #%3, the reference #%4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(a[x], 8, 16, QChar('0'))
+                            .arg(b[x], 8, 16, QChar('0'));
+        }
+        return {};
+    }
+
     static QString referencePath(const QString& path) {
         QString reference = path;
         const QString images = QStringLiteral("/image-rs/images/ico/images/");
@@ -110,9 +187,11 @@ private:
             [&](const ico::IcoEntry& e) { return e.valid() && e.size == reference.size(); });
         if (sameSize != 1)
             return {};
-        for (const QImage* slot : {&contents.small, &contents.large, &contents.custom})
-            if (slot->size() == reference.size())
-                return *slot;
+        for (SlotKind kind : {SlotKind::Small, SlotKind::Large, SlotKind::Custom}) {
+            const QImage slot = contents.slotImage(kind);
+            if (slot.size() == reference.size())
+                return raster::composedOver(slot, transparentKey);
+        }
         return {};
     }
 };

@@ -15,6 +15,7 @@ using Fault = ico::EntryFault;
 Q_DECLARE_METATYPE(fixture::Entry)
 Q_DECLARE_METATYPE(Patch)
 Q_DECLARE_METATYPE(ico::EntryFault)
+Q_DECLARE_METATYPE(std::vector<fixture::Entry>)
 
 class IcoReaderTest : public QObject {
     Q_OBJECT
@@ -22,7 +23,7 @@ class IcoReaderTest : public QObject {
     TempFiles files_;
 
     std::variant<IconFileContents, AppError> read(const QByteArray& bytes) {
-        return readIconFile(files_.write(bytes, QStringLiteral("ico")), transparentKey);
+        return readIconFile(files_.write(bytes, QStringLiteral("ico")));
     }
 
 private slots:
@@ -66,43 +67,39 @@ private slots:
         QCOMPARE(contents.declaredCount, 1);
         QCOMPARE(contents.iconMode, iconMode);
         const bool small = entry.image.width() == 16;
-        COMPARE_IMAGES(small ? contents.small : contents.large, flattened(entry.image));
-        QVERIFY(small ? contents.large.isNull() : contents.small.isNull());
-        QVERIFY(contents.custom.isNull());
-        QCOMPARE(contents.customSize, QSize(48, 48));
-        QCOMPARE((small ? contents.small : contents.large).format(), QImage::Format_RGB32);
+        COMPARE_IMAGES(small ? shown(contents, SlotKind::Small) : shown(contents, SlotKind::Large),
+                       flattened(entry.image));
+        QVERIFY(small ? shown(contents, SlotKind::Large).isNull()
+                      : shown(contents, SlotKind::Small).isNull());
+        QVERIFY(shown(contents, SlotKind::Custom).isNull());
+        QCOMPARE(contents.customSize(), QSize(48, 48));
+        QCOMPARE(contents.images.slot(small ? SlotKind::Small : SlotKind::Large).image.format(),
+                 QImage::Format_ARGB32);
     }
 
     // Every pixel of a 5 x 3 Custom image, so that rows of any width take the same arithmetic.
-    void blendsPartialAlpha_data() {
+    // The slot holds the file's colour and alpha exactly; an earlier 24-bit image of the same
+    // size does not show through the 32-bit one, which the slot takes, and is kept.
+    void keepsPartialAlpha_data() {
         QTest::addColumn<Encoding>("encoding");
         QTest::addColumn<QRgb>("colour");
-        QTest::addColumn<QRgb>("under"); // an earlier image of the same size; clear: none
-        QTest::addColumn<QRgb>("expected");
+        QTest::addColumn<QRgb>("under"); // an earlier 24-bit image of the same size; clear: none
         const QRgb none = qRgba(0, 0, 0, 0);
         for (Encoding encoding : {Encoding::Bmp, Encoding::Png}) {
             const char* name = encoding == Encoding::Bmp ? "BMP" : "PNG";
-            QTest::addRow("%s red, alpha 1", name)
-                << encoding << qRgba(255, 0, 0, 1) << none << qRgb(19, 52, 86);
-            QTest::addRow("%s red, alpha 128", name)
-                << encoding << qRgba(255, 0, 0, 128) << none << qRgb(137, 26, 43);
-            QTest::addRow("%s red, alpha 254", name)
-                << encoding << qRgba(255, 0, 0, 254) << none << qRgb(254, 0, 0);
-            QTest::addRow("%s blue, alpha 128", name)
-                << encoding << qRgba(0, 0, 255, 128) << none << qRgb(9, 26, 171);
-            QTest::addRow("%s opaque", name) << encoding << qRgb(1, 2, 3) << none << qRgb(1, 2, 3);
-            QTest::addRow("%s clear", name) << encoding << qRgba(200, 200, 200, 0) << none << key;
+            for (int alpha : {1, 127, 128, 254})
+                QTest::addRow("%s red, alpha %d", name, alpha)
+                    << encoding << qRgba(255, 0, 0, alpha) << none;
+            QTest::addRow("%s opaque", name) << encoding << qRgb(1, 2, 3) << none;
+            QTest::addRow("%s clear", name) << encoding << qRgba(200, 200, 200, 0) << none;
             QTest::addRow("%s red, alpha 128 over blue", name)
-                << encoding << qRgba(255, 0, 0, 128) << qRgb(0, 0, 255) << qRgb(128, 0, 127);
-            QTest::addRow("%s white, alpha 64 over green", name)
-                << encoding << qRgba(255, 255, 255, 64) << qRgb(0, 255, 0) << qRgb(64, 255, 64);
+                << encoding << qRgba(255, 0, 0, 128) << qRgb(0, 0, 255);
         }
     }
-    void blendsPartialAlpha() {
+    void keepsPartialAlpha() {
         QFETCH(Encoding, encoding);
         QFETCH(QRgb, colour);
         QFETCH(QRgb, under);
-        QFETCH(QRgb, expected);
         std::vector<Entry> entries;
         if (qAlpha(under) != 0)
             entries.push_back(solidEntry({5, 3}, under));
@@ -111,8 +108,16 @@ private slots:
         entries.push_back(entry);
         const auto result = read(fixture::iconFile(entries));
         QVERIFY(std::holds_alternative<IconFileContents>(result));
-        COMPARE_IMAGES(std::get<IconFileContents>(result).custom,
-                       flattened(fixture::solid({5, 3}, expected)));
+        const IconFileContents& contents = std::get<IconFileContents>(result);
+        const QImage custom = contents.slotImage(SlotKind::Custom);
+        QCOMPARE(custom.format(), QImage::Format_ARGB32);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                if (qAlpha(colour) == 0)
+                    QCOMPARE(qAlpha(pixelAt(custom, x, y)), 0);
+                else
+                    QCOMPARE(pixelAt(custom, x, y), colour);
+        QCOMPARE(contents.images.kept.size(), std::size_t(qAlpha(under) != 0 ? 1 : 0));
     }
 
     // A 32-bit entry with no alpha at all is drawn through its mask; one with alpha ignores it.
@@ -121,14 +126,16 @@ private slots:
         entry.zeroAlpha = true;
         const auto masked = read(fixture::iconFile({entry}));
         QVERIFY(std::holds_alternative<IconFileContents>(masked));
-        COMPARE_IMAGES(std::get<IconFileContents>(masked).small, flattened(colourful));
+        COMPARE_IMAGES(shown(std::get<IconFileContents>(masked), SlotKind::Small),
+                       flattened(colourful));
 
-        // Alpha present: a half-transparent pixel blends even though its mask bit is clear.
+        // Alpha present: a half-transparent pixel keeps its alpha though its mask bit is clear.
         QImage halfRed = colourful;
         reinterpret_cast<QRgb*>(halfRed.scanLine(0))[0] = qRgba(255, 0, 0, 128);
         const auto withAlpha = read(fixture::iconFile({bmp(halfRed, 32)}));
         QVERIFY(std::holds_alternative<IconFileContents>(withAlpha));
-        QCOMPARE(pixelAt(std::get<IconFileContents>(withAlpha).small, 0, 0), qRgb(137, 26, 43));
+        QCOMPARE(pixelAt(std::get<IconFileContents>(withAlpha).slotImage(SlotKind::Small), 0, 0),
+                 qRgba(255, 0, 0, 128));
     }
 
     // ---- placement ----
@@ -159,10 +166,10 @@ private slots:
             << L{{16, 32}} << IconMode::AnySize << false << false << QSize(16, 32);
         QTest::newRow("230x1 fits")
             << L{{230, 1}} << IconMode::AnySize << false << false << QSize(230, 1);
-        QTest::newRow("231x8 is skipped")
-            << L{{231, 8}, {16, 16}} << IconMode::SmallOnly << true << false << none;
-        QTest::newRow("256 is skipped")
-            << L{{256, 256}, {16, 16}, {32, 32}} << IconMode::Multi << true << true << none;
+        QTest::newRow("231x8 is kept")
+            << L{{231, 8}, {16, 16}} << IconMode::AllSizes << true << false << none;
+        QTest::newRow("256 is kept")
+            << L{{256, 256}, {16, 16}, {32, 32}} << IconMode::AllSizes << true << true << none;
         QTest::newRow("last Custom size wins")
             << L{{48, 48}, {16, 16}, {20, 10}} << IconMode::AllSizes << true << false
             << QSize(20, 10);
@@ -181,12 +188,14 @@ private slots:
         const IconFileContents& contents = std::get<IconFileContents>(result);
         QCOMPARE(contents.declaredCount, int(sizes.size()));
         QCOMPARE(contents.iconMode, iconMode);
-        QCOMPARE(!contents.small.isNull(), small);
-        QCOMPARE(!contents.large.isNull(), large);
-        QCOMPARE(!contents.custom.isNull(), customSize.isValid());
-        QCOMPARE(contents.customSize, customSize.isValid() ? customSize : QSize(48, 48));
+        const int placed = int(small) + int(large) + int(customSize.isValid());
+        QCOMPARE(int(contents.images.kept.size()), int(sizes.size()) - placed);
+        QCOMPARE(!shown(contents, SlotKind::Small).isNull(), small);
+        QCOMPARE(!shown(contents, SlotKind::Large).isNull(), large);
+        QCOMPARE(!shown(contents, SlotKind::Custom).isNull(), customSize.isValid());
+        QCOMPARE(contents.customSize(), customSize.isValid() ? customSize : QSize(48, 48));
         if (customSize.isValid())
-            QCOMPARE(contents.custom.size(), customSize);
+            QCOMPARE(shown(contents, SlotKind::Custom).size(), customSize);
         QVERIFY(contents.largePicture.isNull());
         QCOMPARE(contents.unreadCount, 0);
     }
@@ -217,9 +226,12 @@ private slots:
         QVERIFY(std::holds_alternative<IconFileContents>(result));
         const IconFileContents& contents = std::get<IconFileContents>(result);
         QCOMPARE(contents.largePicture.size(), handedOn);
-        QCOMPARE(contents.largePicture.format(), QImage::Format_RGB32);
+        QCOMPARE(contents.largePicture.format(), QImage::Format_ARGB32);
+        QCOMPARE(int(contents.images.kept.size()), int(sizes.size()));
         QCOMPARE(pixelAt(contents.largePicture, 100, 10), qRgb(0, 0, 255));
-        QVERIFY(contents.small.isNull() && contents.large.isNull() && contents.custom.isNull());
+        QVERIFY(shown(contents, SlotKind::Small).isNull() &&
+                shown(contents, SlotKind::Large).isNull() &&
+                shown(contents, SlotKind::Custom).isNull());
         QTEST(contents.unreadCount, "unread");
 
         // Nothing decodes at all: the clean error, as for any file without a usable image.
@@ -230,40 +242,57 @@ private slots:
         QCOMPARE(std::get<AppError>(failed).number, errors::invalidPicture);
     }
 
-    // Later images of a slot's size are drawn over earlier ones; their clear pixels keep them.
-    void laterImagesComposeOverEarlier() {
-        const QImage red = fixture::solid({16, 16}, qRgb(255, 0, 0));
-        const QImage greenLeft =
-            fixture::enlarged(fixture::picture({"GG..", "GG..", "GG..", "GG.."}), 4);
-        const QImage blueTop =
-            fixture::enlarged(fixture::picture({"BBBB", "....", "....", "...."}), 4);
-        const auto result = read(fixture::iconFile(
-            {bmp(red, 24), bmp(greenLeft, 8), solidEntry({32, 32}), png(blueTop)}));
+    // Of several images of a slot's size the slot takes the one with the most colour (a PNG
+    // counts as 32 bits; the first of equals), whatever their order; the others are kept.
+    void richestImageTakesTheSlot_data() {
+        QTest::addColumn<std::vector<Entry>>("entries");
+        QTest::addColumn<int>("chosen");
+        const QImage large = fixture::enlarged(colourful, 2);
+        const QImage red = fixture::solid({32, 32}, qRgb(255, 0, 0));
+        QTest::newRow("4-bit, then 32-bit") << std::vector{bmp(red, 4), bmp(large, 32)} << 1;
+        QTest::newRow("32-bit, then 4-bit") << std::vector{bmp(large, 32), bmp(red, 4)} << 0;
+        QTest::newRow("24, 8, then PNG") << std::vector{bmp(red, 24), bmp(red, 8), png(large)} << 2;
+        QTest::newRow("PNG, then 32-bit: the first") << std::vector{png(large), bmp(red, 32)} << 0;
+        QTest::newRow("two 24-bit: the first") << std::vector{bmp(large, 24), bmp(red, 24)} << 0;
+    }
+    void richestImageTakesTheSlot() {
+        QFETCH(std::vector<Entry>, entries);
+        QFETCH(int, chosen);
+        const QByteArray file = fixture::iconFile(entries);
+        const auto result = read(file);
         QVERIFY(std::holds_alternative<IconFileContents>(result));
-        const QImage expected = fixture::enlarged(fixture::picture({
-                                                      "BBBB",
-                                                      "GGRR",
-                                                      "GGRR",
-                                                      "GGRR",
-                                                  }),
-                                                  4);
-        COMPARE_IMAGES(std::get<IconFileContents>(result).small, flattened(expected));
+        const IconFileContents& contents = std::get<IconFileContents>(result);
+        COMPARE_IMAGES(shown(contents, SlotKind::Large),
+                       flattened(entries[std::size_t(chosen)].image));
+        QCOMPARE(contents.iconMode, IconMode::AllSizes);
+        QCOMPARE(contents.images.kept.size(), entries.size() - 1);
+        // The others as their bytes were, in file order.
+        int keptIndex = 0;
+        for (int i = 0; i < int(entries.size()); ++i) {
+            if (i == chosen)
+                continue;
+            const KeptEntry& kept = contents.images.kept[std::size_t(keptIndex++)];
+            const qsizetype block = fixture::blockAt(file, i);
+            QCOMPARE(kept.block, file.mid(block, kept.block.size()));
+            QCOMPARE(qsizetype(fixture::u32At(file, fixture::recordAt(i) + 8)), kept.block.size());
+        }
     }
 
-    // A Custom image of another size starts afresh; one of the same size draws over it.
-    void customImageOfAnotherSizeStartsAfresh() {
+    // The Custom slot takes the last size of its class; of that size the richest image.
+    void customSlotTakesTheLastSize() {
         const QImage ring = fixture::picture({"RRR", "R.R", "RRR"});
         const auto result = read(fixture::iconFile(
             {solidEntry({3, 3}, qRgb(0, 0, 255)), solidEntry({48, 48}), bmp(ring, 4)}));
         QVERIFY(std::holds_alternative<IconFileContents>(result));
         const IconFileContents& contents = std::get<IconFileContents>(result);
-        QCOMPARE(contents.customSize, QSize(3, 3));
-        COMPARE_IMAGES(contents.custom, flattened(ring));
+        QCOMPARE(contents.customSize(), QSize(3, 3));
+        QCOMPARE(pixelAt(contents.slotImage(SlotKind::Custom), 1, 1), qRgb(0, 0, 255));
+        QCOMPARE(contents.images.kept.size(), std::size_t(2));
 
-        const auto sameSize =
-            read(fixture::iconFile({solidEntry({3, 3}, qRgb(0, 0, 255)), bmp(ring, 4)}));
+        const auto sameSize = read(fixture::iconFile({bmp(ring, 4), bmp(ring, 8)}));
         QVERIFY(std::holds_alternative<IconFileContents>(sameSize));
-        QCOMPARE(pixelAt(std::get<IconFileContents>(sameSize).custom, 1, 1), qRgb(0, 0, 255));
+        COMPARE_IMAGES(shown(std::get<IconFileContents>(sameSize), SlotKind::Custom),
+                       flattened(ring));
     }
 
     void reportsTheDeclaredCountBeyondThree() {
@@ -274,13 +303,17 @@ private slots:
         QVERIFY(std::holds_alternative<IconFileContents>(result));
         const IconFileContents& contents = std::get<IconFileContents>(result);
         QCOMPARE(contents.declaredCount, 5);
-        QCOMPARE(contents.customSize, QSize(64, 64));
-        QCOMPARE(pixelAt(contents.small, 8, 8), qRgb(0, 255, 0));
+        QCOMPARE(contents.customSize(), QSize(64, 64));
+        QCOMPARE(pixelAt(shown(contents, SlotKind::Small), 8, 8), qRgb(255, 0, 0));
+        QCOMPARE(keptImagesLabel(contents.images.kept),
+                 QStringLiteral("Also in this file: 16x16, 48x48 (kept as they are)"));
     }
 
     // ---- damaged files ----
 
-    // Entry 0 is damaged; with a sound 16x16 entry behind it the file still opens.
+    // Entry 0 is damaged; with a sound 16x16 entry behind it the file still opens. A damaged entry
+    // whose bytes are in the file is kept as it is; one whose block is not is left out, with a
+    // warning.
     void skipsDamagedEntries_data() {
         QTest::addColumn<Entry>("entry");
         QTest::addColumn<Patch>("damage");
@@ -358,12 +391,23 @@ private slots:
         QVERIFY(std::holds_alternative<IconFileContents>(opened));
         const IconFileContents& contents = std::get<IconFileContents>(opened);
         QCOMPARE(contents.declaredCount, 2);
-        QVERIFY(contents.large.isNull());
-        COMPARE_IMAGES(contents.small, flattened(colourful));
-        QCOMPARE(contents.iconMode, IconMode::SmallOnly);
-        QCOMPARE(unreadImagesWarning(contents),
-                 QStringLiteral("1 of the 2 images in this file could not be read and were left "
-                                "out."));
+        QVERIFY(shown(contents, SlotKind::Large).isNull());
+        COMPARE_IMAGES(shown(contents, SlotKind::Small), flattened(colourful));
+        QCOMPARE(contents.unreadCount, 1);
+        if (fault == Fault::BlockOutsideFile) {
+            QCOMPARE(contents.iconMode, IconMode::SmallOnly);
+            QVERIFY(contents.images.kept.empty());
+            QCOMPARE(unreadImagesWarning(contents),
+                     QStringLiteral("1 of the 2 images in this file could not be read and were "
+                                    "left out."));
+        } else {
+            QCOMPARE(contents.iconMode, IconMode::AllSizes);
+            QCOMPARE(contents.images.kept.size(), std::size_t(1));
+            QCOMPARE(contents.images.kept[0].block,
+                     withSound.mid(fixture::blockAt(withSound, 0),
+                                   fixture::u32At(withSound, fixture::recordAt(0) + 8)));
+            QCOMPARE(unreadImagesWarning(contents), QString());
+        }
     }
 
     void refusesFilesWithoutIcons_data() {
@@ -406,9 +450,9 @@ private slots:
         QVERIFY(std::holds_alternative<IconFileContents>(result));
         const IconFileContents& contents = std::get<IconFileContents>(result);
         QCOMPARE(contents.declaredCount, 3);
-        COMPARE_IMAGES(contents.small, flattened(colourful));
-        COMPARE_IMAGES(contents.large, flattened(large));
-        QVERIFY(contents.custom.isNull());
+        COMPARE_IMAGES(shown(contents, SlotKind::Small), flattened(colourful));
+        COMPARE_IMAGES(shown(contents, SlotKind::Large), flattened(large));
+        QVERIFY(shown(contents, SlotKind::Custom).isNull());
         QCOMPARE(contents.iconMode, IconMode::Multi);
         QCOMPARE(unreadImagesWarning(contents),
                  QStringLiteral("1 of the 3 images in this file could not be read and were left "
@@ -421,13 +465,13 @@ private slots:
     }
 
     void reportsFileErrors() {
-        const auto missing = readIconFile(files_.path("missing.ico"), transparentKey);
+        const auto missing = readIconFile(files_.path("missing.ico"));
         QVERIFY(std::holds_alternative<AppError>(missing));
         QCOMPARE(std::get<AppError>(missing).number, errors::fileNotFound);
-        const auto noFolder = readIconFile(files_.path("nowhere/x.ico"), transparentKey);
+        const auto noFolder = readIconFile(files_.path("nowhere/x.ico"));
         QVERIFY(std::holds_alternative<AppError>(noFolder));
         QCOMPARE(std::get<AppError>(noFolder).number, errors::pathNotFound);
-        const auto folder = readIconFile(files_.path(QString()), transparentKey);
+        const auto folder = readIconFile(files_.path(QString()));
         QVERIFY(std::holds_alternative<AppError>(folder));
         QCOMPARE(std::get<AppError>(folder).message(),
                  QStringLiteral("Error # 75 - Is a directory"));

@@ -1,12 +1,18 @@
 #include "ReaderChecks.h"
 
+#include "convert/Conversion.h"
+#include "iconfile/IcoDirectory.h"
+#include "iconfile/IcoPages.h"
 #include "iconfile/IcoWriter.h"
 #include "iconfile/IconFileReader.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using namespace readerchecks;
 using fixture::Entry;
@@ -83,6 +89,88 @@ QString imageMagick() {
     return program;
 }
 
+// A picture whose alpha runs through every value: 0 at the left edge, 255 at the right, the
+// colour changing down the rows.
+QImage softPicture(int side) {
+    QImage image(side, side, QImage::Format_ARGB32);
+    for (int y = 0; y < side; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < side; ++x)
+            line[x] = qRgba(y * 255 / side, 255 - y * 255 / side, 90, x * 255 / (side - 1));
+    }
+    return image;
+}
+
+// Every image of an icon file, decoded, by its size and in file order.
+std::vector<QImage> imagesOf(const QByteArray& file) {
+    const std::optional<ico::IcoDirectory> directory = ico::parseDirectory(file);
+    if (!directory)
+        return {};
+    std::vector<const ico::IcoEntry*> entries;
+    for (const ico::IcoEntry& entry : directory->entries)
+        entries.push_back(&entry);
+    return ico::decodeEntries(file, entries);
+}
+
+// Empty when the images hold the same alpha everywhere and the same colour wherever the alpha
+// is not 0.
+QString alphaDifference(const QImage& actual, const QImage& expected) {
+    if (actual.size() != expected.size())
+        return QStringLiteral("size %1x%2").arg(actual.width()).arg(actual.height());
+    const QImage a = actual.convertToFormat(QImage::Format_ARGB32);
+    const QImage e = expected.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = pixelAt(a, x, y);
+            const QRgb q = pixelAt(e, x, y);
+            if (qAlpha(p) != qAlpha(q) || (qAlpha(q) != 0 && p != q))
+                return QStringLiteral("pixel (%1, %2) is #%3, expected #%4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(p, 8, 16, QChar('0'))
+                    .arg(q, 8, 16, QChar('0'));
+        }
+    return {};
+}
+
+// Empty when alpha is equal and the premultiplied colour within `tolerance` everywhere.
+QString premultipliedDifference(const QImage& actual, const QImage& expected, int tolerance = 1) {
+    if (actual.size() != expected.size())
+        return QStringLiteral("size %1x%2").arg(actual.width()).arg(actual.height());
+    const QImage a = actual.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage e = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = pixelAt(a, x, y);
+            const QRgb q = pixelAt(e, x, y);
+            if (std::abs(qAlpha(p) - qAlpha(q)) > (tolerance > 1 ? tolerance : 0) ||
+                std::abs(qRed(p) - qRed(q)) > tolerance ||
+                std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                std::abs(qBlue(p) - qBlue(q)) > tolerance)
+                return QStringLiteral("pixel (%1, %2) is #%3, expected #%4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(p, 8, 16, QChar('0'))
+                    .arg(q, 8, 16, QChar('0'));
+        }
+    return {};
+}
+
+// Reads, lets `edit` change the images, writes in the mode the file opened in and reads again.
+QByteArray openEditSave(TempFiles& files, const QByteArray& icon,
+                        const std::function<void(IconImages&)>& edit = {}) {
+    const auto opened = readIconFile(files.write(icon, "ico"));
+    if (!std::holds_alternative<IconFileContents>(opened))
+        return {};
+    IconFileContents contents = std::get<IconFileContents>(opened);
+    if (edit)
+        edit(contents.images);
+    const QString path = files.path("saved.ico");
+    if (icowriter::writeIconFile(path, contents.images, contents.iconMode, 32))
+        return {};
+    return readAll(path);
+}
+
 } // namespace
 
 // Open then Save: every image of the file is written again, with the same pixels, and other
@@ -111,28 +199,112 @@ private slots:
         QFETCH(QList<int>, sides);
         QFETCH(IconMode, iconMode);
         QFETCH(QList<int>, saved);
-        const auto opened = readIconFile(files_.write(iconOf(sides), "ico"), transparentKey);
+        const auto opened = readIconFile(files_.write(iconOf(sides), "ico"));
         QVERIFY(std::holds_alternative<IconFileContents>(opened));
         const IconFileContents& first = std::get<IconFileContents>(opened);
         QCOMPARE(first.iconMode, iconMode);
 
         const QString path = files_.path("saved.ico");
         const std::optional<AppError> error =
-            icowriter::writeIconFile(path, icowriter::IconImages::fromFile(first, transparentKey),
-                                     first.iconMode, transparentKey, 32);
+            icowriter::writeIconFile(path, first.images, first.iconMode, 32);
         QVERIFY(!error);
         QCOMPARE(sidesIn(readAll(path)), saved);
 
-        const auto reopened = readIconFile(path, transparentKey);
+        const auto reopened = readIconFile(path);
         QVERIFY(std::holds_alternative<IconFileContents>(reopened));
         const IconFileContents& second = std::get<IconFileContents>(reopened);
         QCOMPARE(second.iconMode, iconMode);
         QCOMPARE(second.unreadCount, 0);
-        COMPARE_IMAGES(second.small, first.small);
-        COMPARE_IMAGES(second.large, first.large);
-        COMPARE_IMAGES(second.custom, first.custom);
-        QCOMPARE(second.small.isNull(), !sides.contains(16));
-        QCOMPARE(second.large.isNull(), !sides.contains(32));
+        for (SlotKind kind : {SlotKind::Small, SlotKind::Large, SlotKind::Custom})
+            COMPARE_IMAGES(shown(second, kind), shown(first, kind));
+        QCOMPARE(second.slotImage(SlotKind::Small).isNull(), !sides.contains(16));
+        QCOMPARE(second.slotImage(SlotKind::Large).isNull(), !sides.contains(32));
+    }
+
+    // Alpha values through Open, an edit of another image and Save: kept exactly, with the
+    // colour of every pixel that is not fully transparent.
+    void alphaSurvivesOpenEditSave_data() {
+        QTest::addColumn<fixture::Encoding>("encoding");
+        QTest::addColumn<int>("alpha");
+        for (fixture::Encoding encoding : {fixture::Encoding::Bmp, fixture::Encoding::Png})
+            for (int alpha : {0, 1, 127, 128, 254, 255})
+                QTest::addRow("%s alpha %d", encoding == fixture::Encoding::Bmp ? "BMP" : "PNG",
+                              alpha)
+                    << encoding << alpha;
+    }
+    void alphaSurvivesOpenEditSave() {
+        QFETCH(fixture::Encoding, encoding);
+        QFETCH(int, alpha);
+        QImage picture = fixture::enlarged(colourful, 2);
+        reinterpret_cast<QRgb*>(picture.scanLine(5))[7] = qRgba(200, 100, 50, alpha);
+        Entry large = bmp(picture, 32);
+        large.encoding = encoding;
+        const QByteArray saved = openEditSave(
+            files_, fixture::iconFile({large, bmp(small, 32)}), [](IconImages& images) {
+                images.slot(SlotKind::Small).image.setPixel(0, 0, qRgb(1, 2, 3));
+            });
+        const auto reopened = readIconData(saved);
+        QVERIFY(std::holds_alternative<IconFileContents>(reopened));
+        const QImage got = std::get<IconFileContents>(reopened).slotImage(SlotKind::Large);
+        const QString diff = alphaDifference(got, picture);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // A 32-bit and a 4-bit 32x32 image, in either order: the 32-bit one is edited and saved, the
+    // 4-bit one stays in the file as it was.
+    void oneSizeAtTwoDepths_data() {
+        QTest::addColumn<bool>("fourBitFirst");
+        QTest::newRow("32-bit first") << false;
+        QTest::newRow("4-bit first") << true;
+    }
+    void oneSizeAtTwoDepths() {
+        QFETCH(bool, fourBitFirst);
+        QImage rich = fixture::enlarged(colourful, 2);
+        reinterpret_cast<QRgb*>(rich.scanLine(3))[3] = qRgba(0, 0, 255, 100);
+        const QImage poor = fixture::enlarged(twoColours, 2);
+        const std::vector<Entry> entries = fourBitFirst ? std::vector{bmp(poor, 4), bmp(rich, 32)}
+                                                        : std::vector{bmp(rich, 32), bmp(poor, 4)};
+        const QByteArray original = fixture::iconFile(entries);
+        const int poorIndex = fourBitFirst ? 0 : 1;
+        const QByteArray poorBlock =
+            original.mid(fixture::blockAt(original, poorIndex),
+                         fixture::u32At(original, fixture::recordAt(poorIndex) + 8));
+
+        QImage edited = rich;
+        edited.setPixel(10, 10, qRgb(255, 255, 0));
+        const QByteArray saved = openEditSave(files_, original, [&](IconImages& images) {
+            QCOMPARE(images.slot(SlotKind::Large).image, rich);
+            images.slot(SlotKind::Large).image.setPixel(10, 10, qRgb(255, 255, 0));
+        });
+        QCOMPARE(quint8(saved[4]), quint8(2));
+        QCOMPARE(saved.mid(fixture::blockAt(saved, 1), poorBlock.size()), poorBlock);
+        const std::vector<QImage> images = imagesOf(saved);
+        QCOMPARE(images.size(), std::size_t(2));
+        const QString diff = alphaDifference(images[0], edited);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // An icon as made today (16, 24, 32 and 48 BMP, 256 PNG, all with alpha) opened and saved
+    // without a change holds the same images with the same pixels.
+    void fiveImageIconSurvives() {
+        std::vector<Entry> entries;
+        for (int side : {16, 24, 32, 48})
+            entries.push_back(bmp(softPicture(side), 32));
+        entries.push_back(png(softPicture(256)));
+        const QByteArray original = fixture::iconFile(entries);
+        const QByteArray saved = openEditSave(files_, original);
+        QCOMPARE(sidesIn(saved), (QList<int>{32, 16, 48, 24, 0}));
+        const std::vector<QImage> before = imagesOf(original);
+        const std::vector<QImage> after = imagesOf(saved);
+        QCOMPARE(after.size(), before.size());
+        for (const QImage& image : before) {
+            const auto same = std::find_if(after.begin(), after.end(), [&](const QImage& a) {
+                return a.size() == image.size();
+            });
+            QVERIFY(same != after.end());
+            const QString diff = alphaDifference(*same, image);
+            QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        }
     }
 
     // icotool (icoutils), Pillow and ImageMagick each turn every image of a saved "All sizes"
@@ -145,14 +317,12 @@ private slots:
     }
     void peersReadEveryImage() {
         QFETCH(QString, peer);
-        const auto opened = readIconFile(files_.write(iconOf({16, 32, 48}), "ico"), transparentKey);
+        const auto opened = readIconFile(files_.write(iconOf({16, 32, 48}), "ico"));
         QVERIFY(std::holds_alternative<IconFileContents>(opened));
         const IconFileContents& contents = std::get<IconFileContents>(opened);
         QTemporaryDir out;
         const QString icon = out.filePath("icon.ico");
-        QVERIFY(!icowriter::writeIconFile(icon,
-                                          icowriter::IconImages::fromFile(contents, transparentKey),
-                                          contents.iconMode, transparentKey, 32));
+        QVERIFY(!icowriter::writeIconFile(icon, contents.images, contents.iconMode, 32));
 
         QString program;
         QStringList arguments;
@@ -190,6 +360,106 @@ private slots:
             const QString diff = peerDifference(image, expected[i]);
             QVERIFY2(diff.isEmpty(), qPrintable(pngs[i] + ": " + diff));
         }
+    }
+
+    // A modern icon set made with --sizes from a picture with soft edges: every other program
+    // reads every image with the pixels this editor reads.
+    void peersReadTheSizesSet_data() {
+        QTest::addColumn<QString>("peer");
+        for (const char* peer : {"Qt", "icotool", "Pillow", "ImageMagick"})
+            QTest::newRow(peer) << peer;
+    }
+    void peersReadTheSizesSet() {
+        QFETCH(QString, peer);
+        QTemporaryDir out;
+        const QString picture = out.filePath("soft.png");
+        QVERIFY(softPicture(512).save(picture));
+        ConversionOptions options;
+        options.input = picture;
+        options.output = out.filePath("set.ico");
+        options.sizes = {16, 24, 32, 48, 256};
+        QString errors;
+        QTextStream err(&errors);
+        QCOMPARE(convertFile(options, err), 0);
+        const QByteArray icon = readAll(options.output);
+        QCOMPARE(sidesIn(icon), (QList<int>{16, 24, 32, 48, 0}));
+        QVERIFY(icon.mid(fixture::blockAt(icon, 4), 4) == QByteArray("\x89PNG"));
+        std::vector<QImage> ours = imagesOf(icon);
+        for (const QImage& image : ours) {
+            QVERIFY(!image.isNull());
+            QVERIFY(hasPartialAlpha(image));
+        }
+
+        std::vector<QImage> theirs;
+        QString program;
+        QStringList arguments;
+        if (peer == "Qt") {
+            QImageReader reader(options.output, "ico");
+            for (int i = 0; i < reader.imageCount(); ++i) {
+                reader.jumpToImage(i);
+                theirs.push_back(reader.read());
+            }
+        } else {
+            const QString pngs = out.filePath("pngs");
+            QVERIFY(QDir().mkpath(pngs));
+            if (peer == "icotool") {
+                program = QStandardPaths::findExecutable("icotool");
+                arguments = {"-x", "-o", pngs, options.output};
+            } else if (peer == "Pillow") {
+                program = pythonWithPillow();
+                arguments = {"-c",
+                             "import sys\n"
+                             "from PIL import Image\n"
+                             "im = Image.open(sys.argv[1])\n"
+                             "for s in im.ico.sizes():\n"
+                             "    im.ico.getimage(s).save('%s/pil-%d.png' % (sys.argv[2], s[0]))\n",
+                             options.output, pngs};
+            } else {
+                program = imageMagick();
+                arguments = {options.output, pngs + "/im-%d.png"};
+            }
+            if (program.isEmpty())
+                QSKIP(qPrintable(peer + " is not installed"));
+            QProcess process;
+            process.start(program, arguments);
+            QVERIFY(process.waitForFinished(60000));
+            QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+            for (const QString& name : QDir(pngs).entryList({"*.png"}, QDir::Files))
+                theirs.emplace_back(QDir(pngs).filePath(name));
+        }
+        QCOMPARE(theirs.size(), ours.size());
+        for (const QImage& image : theirs) {
+            const auto same = std::find_if(ours.begin(), ours.end(), [&](const QImage& o) {
+                return o.size() == image.size();
+            });
+            QVERIFY2(
+                same != ours.end(),
+                qPrintable(
+                    QStringLiteral("%1x%2 is not ours").arg(image.width()).arg(image.height())));
+            const QString diff = premultipliedDifference(image, *same);
+            QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        }
+    }
+
+    // A reduction close to a Lanczos one: as Qt's smooth scaling of the premultiplied picture
+    // gives it, within a few levels.
+    void sizesSetIsASmoothReduction() {
+        QTemporaryDir out;
+        ConversionOptions options;
+        options.input = out.filePath("soft.png");
+        QVERIFY(softPicture(512).save(options.input));
+        options.output = out.filePath("set.ico");
+        options.sizes = {48};
+        QString errors;
+        QTextStream err(&errors);
+        QCOMPARE(convertFile(options, err), 0);
+        const std::vector<QImage> images = imagesOf(readAll(options.output));
+        QCOMPARE(images.size(), std::size_t(1));
+        const QImage smooth = softPicture(512)
+                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                  .scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QString diff = premultipliedDifference(images[0], smooth, 6);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 };
 

@@ -14,8 +14,6 @@
 #include <csignal>
 #include <sys/resource.h>
 
-using icowriter::IconImages;
-
 namespace {
 
 // The window background, which is the transparent colour. No fixture colour equals it.
@@ -43,8 +41,14 @@ QImage patterned(QSize size) {
     return image;
 }
 
+// The slot the writer takes: the fixture's transparent colour as alpha 0.
+QImage keyed(const QImage& image) {
+    return raster::keyedToAlpha(image, background);
+}
+
 IconImages patternedImages(QSize custom) {
-    return {patterned({16, 16}), patterned({32, 32}), patterned(custom)};
+    return IconImages::ofSlots(keyed(patterned({16, 16})), keyed(patterned({32, 32})),
+                               keyed(patterned(custom)));
 }
 
 quint32 readU16(const QByteArray& bytes, int offset) {
@@ -150,7 +154,7 @@ private slots:
         QFETCH(int, customBits);
         QFETCH(QList<ExpectedImage>, images);
         const QByteArray file =
-            icowriter::encodeIcon(patternedImages(customSize), iconMode, background, customBits);
+            icowriter::encodeIcon(patternedImages(customSize), iconMode, customBits);
         QTEST(int(file.size()), "fileSize");
 
         QCOMPARE(readU16(file, 0), 0u);
@@ -222,8 +226,9 @@ private slots:
         QFETCH(int, bits);
         QFETCH(QByteArray, colourRows);
         QFETCH(QByteArray, maskRows);
-        const IconImages images{QImage(), QImage(), ascii::picture(pixels, legend)};
-        const QByteArray file = icowriter::encodeIcon(images, IconMode::AnySize, background, bits);
+        const IconImages images =
+            IconImages::ofSlots(QImage(), QImage(), keyed(ascii::picture(pixels, legend)));
+        const QByteArray file = icowriter::encodeIcon(images, IconMode::AnySize, bits);
         QCOMPARE(file.mid(62, colourRows.size()), colourRows);
         QCOMPARE(file.mid(62 + colourRows.size()), maskRows);
     }
@@ -256,8 +261,8 @@ private slots:
         QFETCH(QList<QSize>, sizes);
         QTemporaryDir dir;
         const QString path = dir.filePath("icon.ico");
-        const std::optional<AppError> error = icowriter::writeIconFile(
-            path, patternedImages(customSize), iconMode, background, customBits);
+        const std::optional<AppError> error =
+            icowriter::writeIconFile(path, patternedImages(customSize), iconMode, customBits);
         QVERIFY2(!error, qPrintable(described(error)));
 
         // Qt's reader takes transparency from the alpha bytes at 32 bits; at 24 it ignores the
@@ -310,8 +315,9 @@ private slots:
             raster::set(image, n - 1, 0, background);
             return image;
         };
-        const IconImages images{cornersClear(16), cornersClear(32), QImage()};
-        const QByteArray file = icowriter::encodeIcon(images, iconMode, background, 24);
+        const IconImages images =
+            IconImages::ofSlots(keyed(cornersClear(16)), keyed(cornersClear(32)), QImage());
+        const QByteArray file = icowriter::encodeIcon(images, iconMode, 24);
 
         const int colourRows = blockOffset + 40;
         const int colourRowBytes = side * 3;
@@ -330,10 +336,9 @@ private slots:
         QVERIFY(writeFile(path, QByteArray(10000, '\xAA')));
         const IconImages images = patternedImages({48, 48});
         const std::optional<AppError> error =
-            icowriter::writeIconFile(path, images, IconMode::SmallOnly, background, 24);
+            icowriter::writeIconFile(path, images, IconMode::SmallOnly, 24);
         QVERIFY2(!error, qPrintable(described(error)));
-        QCOMPARE(readFile(path),
-                 icowriter::encodeIcon(images, IconMode::SmallOnly, background, 24));
+        QCOMPARE(readFile(path), icowriter::encodeIcon(images, IconMode::SmallOnly, 24));
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList{"icon.ico"});
     }
@@ -367,8 +372,7 @@ private slots:
             std::optional<FileSizeLimit> limit;
             if (fileSizeLimit > 0)
                 limit.emplace(rlim_t(fileSizeLimit));
-            error = icowriter::writeIconFile(path, patternedImages({48, 48}), IconMode::Multi,
-                                             background, 24);
+            error = icowriter::writeIconFile(path, patternedImages({48, 48}), IconMode::Multi, 24);
         }
         QVERIFY(error);
         QFETCH(QString, message);
@@ -388,17 +392,24 @@ private slots:
         QTest::addColumn<int>("customBits");
         QTest::addColumn<std::optional<int>>("errorNumber");
         const IconImages good = patternedImages({48, 48});
+        IconImages noCustom = good;
+        noCustom.slot(SlotKind::Custom).image = QImage();
+        IconImages smallAsLarge = good;
+        smallAsLarge.slot(SlotKind::Large).image = good.slot(SlotKind::Small).image;
+        IconImages nothing = good;
+        for (ImageSlot& slot : nothing.imageSlots)
+            slot.drawn = false;
         QTest::newRow("a mode past the list") << IconMode(6) << good << 24 << std::optional<int>();
         QTest::newRow("All sizes, Custom at 16 bits")
             << IconMode::AllSizes << good << 16 << std::optional<int>(errors::invalidArgument);
         QTest::newRow("Custom at 16 bits")
             << IconMode::AnySize << good << 16 << std::optional<int>(errors::invalidArgument);
         QTest::newRow("Custom without pixels")
-            << IconMode::AnySize << IconImages{good.small, good.large, QImage()} << 24
-            << std::optional<int>(errors::invalidArgument);
+            << IconMode::AnySize << noCustom << 24 << std::optional<int>(errors::invalidArgument);
         QTest::newRow("Large of the wrong size")
-            << IconMode::Multi << IconImages{good.small, good.small, good.custom} << 24
-            << std::optional<int>(errors::invalidArgument);
+            << IconMode::Multi << smallAsLarge << 24 << std::optional<int>(errors::invalidArgument);
+        QTest::newRow("All sizes with no picture")
+            << IconMode::AllSizes << nothing << 24 << std::optional<int>(errors::invalidArgument);
     }
     void writesNothing() {
         QFETCH(IconMode, iconMode);
@@ -408,57 +419,116 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("icon.ico");
         const std::optional<AppError> error =
-            icowriter::writeIconFile(path, images, iconMode, background, customBits);
+            icowriter::writeIconFile(path, images, iconMode, customBits);
         QCOMPARE(error.has_value(), errorNumber.has_value());
         if (error)
             QCOMPARE(error->number, *errorNumber);
         QVERIFY(!QFileInfo::exists(path));
     }
 
-    void takesEachSlotOfTheDocument() {
-        IconDocument doc;
-        doc.slot(SlotKind::Small).image = patterned({16, 16});
-        doc.slot(SlotKind::Large).image = patterned({32, 32});
-        doc.slot(SlotKind::Custom).image = patterned({5, 3});
-        doc.slot(SlotKind::Large).hasPicture = true;
-        const IconImages images = IconImages::fromDocument(doc, SlotKind::Small);
-        QCOMPARE(images.small.size(), QSize(16, 16));
-        QCOMPARE(images.large.size(), QSize(32, 32));
-        QCOMPARE(images.custom.size(), QSize(5, 3));
-        QCOMPARE(icowriter::savedSlots(images, IconMode::AllSizes),
-                 std::vector<SlotKind>{SlotKind::Large});
-    }
-
-    // "All sizes" saves the slots that hold a picture, Large, Small, Custom; the selected slot
-    // when none does. The other modes save their fixed slots whatever they hold.
+    // "All sizes" saves the slots that hold a picture, Large, Small, Custom; a slot only
+    // selected is not written. The other modes save their fixed slots whatever they hold.
     void savedSlots_data() {
         QTest::addColumn<IconMode>("iconMode");
-        QTest::addColumn<QString>("held"); // 's', 'l', 'c': the slots that hold a picture
-        QTest::addColumn<SlotKind>("selected");
+        QTest::addColumn<QString>("held"); // 's', 'l', 'c': the slots drawn on
         QTest::addColumn<std::vector<SlotKind>>("saved");
         using V = std::vector<SlotKind>;
         const SlotKind s = SlotKind::Small, l = SlotKind::Large, c = SlotKind::Custom;
-        QTest::newRow("all three") << IconMode::AllSizes << "slc" << c << V{l, s, c};
-        QTest::newRow("Large and Custom") << IconMode::AllSizes << "lc" << c << V{l, c};
-        QTest::newRow("Small alone") << IconMode::AllSizes << "s" << c << V{s};
-        QTest::newRow("none: the selected Small") << IconMode::AllSizes << "" << s << V{s};
-        QTest::newRow("none: the selected Custom") << IconMode::AllSizes << "" << c << V{c};
-        QTest::newRow("MultiImage ignores what is held") << IconMode::Multi << "c" << c << V{l, s};
-        QTest::newRow("Any size!") << IconMode::AnySize << "sl" << l << V{c};
-        QTest::newRow("32x32") << IconMode::LargeOnly << "" << c << V{l};
-        QTest::newRow("16x16") << IconMode::SmallOnly << "" << c << V{s};
-        QTest::newRow("mode 0") << IconMode(0) << "slc" << c << V{};
+        QTest::newRow("all three") << IconMode::AllSizes << "slc" << V{l, s, c};
+        QTest::newRow("Large and Custom") << IconMode::AllSizes << "lc" << V{l, c};
+        QTest::newRow("Small alone") << IconMode::AllSizes << "s" << V{s};
+        QTest::newRow("none") << IconMode::AllSizes << "" << V{};
+        QTest::newRow("MultiImage ignores what is held") << IconMode::Multi << "c" << V{l, s};
+        QTest::newRow("Any size!") << IconMode::AnySize << "sl" << V{c};
+        QTest::newRow("32x32") << IconMode::LargeOnly << "" << V{l};
+        QTest::newRow("16x16") << IconMode::SmallOnly << "" << V{s};
+        QTest::newRow("mode 0") << IconMode(0) << "slc" << V{};
     }
     void savedSlots() {
         QFETCH(IconMode, iconMode);
         QFETCH(QString, held);
-        QFETCH(SlotKind, selected);
+        IconDocument doc;
+        // Selected slots hold a picture; only the ones drawn on, loaded or built are saved.
+        for (ImageSlot& slot : doc.imageSlots)
+            slot.hasPicture = true;
+        doc.slot(SlotKind::Small).drawn = held.contains('s');
+        doc.slot(SlotKind::Large).drawn = held.contains('l');
+        doc.slot(SlotKind::Custom).drawn = held.contains('c');
+        QTEST(icowriter::savedSlots(doc, iconMode), "saved");
+    }
+
+    // A slot with partly transparent pixels is written at 32 bits with its alpha, whatever the
+    // mode would write otherwise; the AND mask marks its pixels of alpha 0.
+    void partialAlphaIsWrittenAt32Bits_data() {
+        QTest::addColumn<IconMode>("iconMode");
+        QTest::addColumn<int>("customBits");
+        QTest::newRow("32x32") << IconMode::LargeOnly << 24;
+        QTest::newRow("All sizes, Custom at 24") << IconMode::AllSizes << 24;
+    }
+    void partialAlphaIsWrittenAt32Bits() {
+        QFETCH(IconMode, iconMode);
+        QFETCH(int, customBits);
+        QImage large(32, 32, QImage::Format_ARGB32);
+        large.fill(qRgba(10, 20, 30, 255));
+        const QRgb samples[] = {qRgba(0, 0, 0, 0), qRgba(255, 0, 0, 1), qRgba(0, 255, 0, 127),
+                                qRgba(0, 0, 255, 128), qRgba(9, 8, 7, 254)};
+        for (int x = 0; x < 5; ++x)
+            reinterpret_cast<QRgb*>(large.scanLine(31))[x] = samples[x];
+        IconImages images = IconImages::ofSlots(QImage(), large, QImage());
+        images.slot(SlotKind::Small).drawn = false;
+        images.slot(SlotKind::Custom).drawn = false;
+        const QByteArray file = icowriter::encodeIcon(images, iconMode, customBits);
+        QCOMPARE(readU16(file, 4), 1u);
+        QCOMPARE(readU16(file, 6 + 6), 32u);
+        const int block = int(readU32(file, 6 + 12));
+        QCOMPARE(readU16(file, block + 14), 32u);
+        // The bottom row comes first: blue, green, red, alpha.
+        QCOMPARE(file.mid(block + 40, 24),
+                 QByteArray::fromHex("00000000 00 00 ff 01 00 ff 00 7f ff 00 00 80 07 08 09 fe "
+                                     "1e 14 0a ff"));
+        const int mask = block + 40 + 32 * 32 * 4;
+        QCOMPARE(file.mid(mask, 4), QByteArray::fromHex("80000000"));
+        QCOMPARE(int(file.size()), block + 40 + 32 * 32 * 4 + 32 * 4);
+    }
+
+    // "All sizes" writes the kept images after the slots, smallest first, each as its bytes and
+    // directory fields were; the other modes leave them out.
+    void keptImagesFollowTheSlots() {
         IconImages images = patternedImages({48, 48});
-        images.smallHasPicture = held.contains('s');
-        images.largeHasPicture = held.contains('l');
-        images.customHasPicture = held.contains('c');
-        images.selected = selected;
-        QTEST(icowriter::savedSlots(images, iconMode), "saved");
+        images.slot(SlotKind::Small).drawn = false;
+        images.slot(SlotKind::Custom).drawn = false;
+        KeptEntry big{256, 256, 0, 0, 1, 32, 32, true, QByteArray("a PNG stream")};
+        KeptEntry small4{24, 24, 16, 0, 1, 4, 4, false, QByteArray(7, 'x')};
+        images.kept = {big, small4};
+        const QByteArray file = icowriter::encodeIcon(images, IconMode::AllSizes, 32);
+        QCOMPARE(readU16(file, 4), 3u);
+        QCOMPARE(file.mid(6 + 16, 8), QByteArray::fromHex("1818 1000 0100 0400"));
+        QCOMPARE(readU32(file, 6 + 16 + 8), 7u);
+        QCOMPARE(file.mid(6 + 32, 8), QByteArray::fromHex("0000 0000 0100 2000"));
+        QCOMPARE(file.mid(int(readU32(file, 6 + 16 + 12)), 7), QByteArray(7, 'x'));
+        QCOMPARE(file.right(12), QByteArray("a PNG stream"));
+        QCOMPARE(readU32(file, 6 + 32 + 12), quint32(file.size() - 12));
+        QCOMPARE(readU16(icowriter::encodeIcon(images, IconMode::LargeOnly, 32), 4), 1u);
+    }
+
+    // An image no slot holds becomes a 32-bit entry, or a PNG one at 256 x 256.
+    void entryOfAnImage() {
+        QImage soft(48, 48, QImage::Format_ARGB32);
+        soft.fill(qRgba(200, 100, 50, 90));
+        const KeptEntry bmpEntry = icowriter::entryOf(soft);
+        QCOMPARE(int(bmpEntry.bitCount), 32);
+        QVERIFY(!bmpEntry.png);
+        QCOMPARE(bmpEntry.block.size(), 40 + 48 * 48 * 4 + 48 * 8);
+        QCOMPARE(bmpEntry.block.mid(40, 4), QByteArray::fromHex("3264c85a"));
+
+        QImage big(256, 256, QImage::Format_ARGB32);
+        big.fill(qRgba(200, 100, 50, 90));
+        const KeptEntry pngEntry = icowriter::entryOf(big);
+        QVERIFY(pngEntry.png);
+        QVERIFY(pngEntry.block.startsWith("\x89PNG"));
+        QCOMPARE(
+            QImage::fromData(pngEntry.block).convertToFormat(QImage::Format_ARGB32).pixel(9, 9),
+            qRgba(200, 100, 50, 90));
     }
 };
 

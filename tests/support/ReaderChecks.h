@@ -6,7 +6,9 @@
 
 #include "IcoFixture.h"
 
+#include "iconfile/IconFileReader.h"
 #include "model/Colour.h"
+#include "model/Raster.h"
 
 #include <QFile>
 #include <QImage>
@@ -99,6 +101,13 @@ inline QString difference(const QImage& actual, const QImage& expected, int tole
         }
     }
     return {};
+}
+
+// The slot's image as the editor shows it, over the key colour; null when the file gave the slot
+// no image.
+inline QImage shown(const IconFileContents& contents, SlotKind kind) {
+    const QImage image = contents.slotImage(kind);
+    return image.isNull() ? image : raster::composedOver(image, transparentKey);
 }
 
 inline fixture::Entry bmp(const QImage& image, int bits = 32) {

@@ -42,8 +42,9 @@ public:
         messages.push_back(message);
         if (!answers.empty())
             return take(answers);
-        const bool hasOk =
-            message.buttons == MessageButtons::Ok || message.buttons == MessageButtons::OkCancel;
+        const bool hasOk = message.buttons == MessageButtons::Ok ||
+                           message.buttons == MessageButtons::OkCancel ||
+                           message.buttons == MessageButtons::SaveAnywayCancel;
         return hasOk ? Answer::Ok : Answer::Cancel;
     }
     std::optional<FileChoice> openFile(const FileDialogRequest& request) override {

@@ -218,7 +218,11 @@ void MainWindow::syncFromEditor() {
         cbo_mode->setCurrentIndex(iconmode::listIndex(editor_.document().iconMode));
     }
     optAny->setText(editor_.document().customCaption());
-    lblPath->setText(editor_.workspace().pathLabel);
+    // A file with images that no slot edits says so where the path stands; the path then shows
+    // as the label's tool tip and in the title.
+    const QString kept = keptImagesLabel(editor_.document().kept);
+    lblPath->setText(kept.isEmpty() ? editor_.workspace().pathLabel : kept);
+    lblPath->setToolTip(kept.isEmpty() ? QString() : editor_.workspace().pathLabel);
     lblNumImg->setText(editor_.workspace().imageCountLabel);
     showTitle();
 

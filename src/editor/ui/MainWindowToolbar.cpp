@@ -50,7 +50,8 @@ void MainWindow::buildToolbar() {
         button(FileCommand::Save, QStringLiteral("Save"), themedIcon("document-save", "save"));
     dropDown(save, {{QStringLiteral("Save as..."), FileCommand::SaveAs},
                     {QStringLiteral("Export as..."), FileCommand::Export},
-                    {QStringLiteral("Copy to clipboard"), FileCommand::Copy}});
+                    {QStringLiteral("Copy to clipboard"), FileCommand::Copy},
+                    {QStringLiteral("Drop the other images"), FileCommand::DropKeptImages}});
     button(FileCommand::Cut, QStringLiteral("Cut selection"), themedIcon("edit-cut", "cut"));
     button(FileCommand::Copy, QStringLiteral("Copy selection"), themedIcon("edit-copy", "copy"));
     button(FileCommand::Paste, QStringLiteral("Paste clipboard"),
