@@ -83,6 +83,50 @@ void AreaSelection::finishRubberBand(bool bandInProgress) {
     stage_ = Stage::Captured;
 }
 
+void AreaSelection::selectCells(const QRect& cells) {
+    const QRect inside = cells.intersected(workspace_.doc.workImage.rect());
+    if (inside.isEmpty())
+        return;
+    log_.addOverlay(outline_.value_or(QRect()));
+    workspace_.view.storePicture();
+    outline_ = workspace_.mapping().outline(inside);
+    log_.addOverlay(*outline_);
+    selectedCells_ = inside;
+    block_ = block::capture(workspace_.doc.workImage, inside, workspace_.doc.backgroundColor);
+    stage_ = Stage::Captured;
+    marching_ = true;
+    log_.add(Change::Tools);
+}
+
+bool AreaSelection::nudgeBlock(QPoint cells) {
+    if (!outline_ || block_.isNull() || stage_ == Stage::Armed)
+        return false;
+    const ViewMapping mapping = workspace_.mapping();
+    const QRect outline = outline_->translated(cells * mapping.cellSize);
+    if (stage_ == Stage::Floating) {
+        if (!outline.intersects(workspace_.view.raster.rect()))
+            return false;
+        showOutline(outline);
+        ExpandedView& view = workspace_.view;
+        log_.addPixels(block::moveInView(view.raster, view.picture, blockInView_, outline, block_));
+        blockInView_ = outline.intersected(view.raster.rect());
+        return true;
+    }
+    Workspace& w = workspace_;
+    const QRect target = selectedCells_.translated(cells);
+    if (!w.doc.workImage.rect().contains(target))
+        return false; // the block stops at the image's edge
+    const QRect cleared =
+        block::clearCells(w.doc.workImage, selectedCells_, w.doc.transparentColor);
+    w.commit(block::stamp(w.doc.workImage, target, block_) | cleared);
+    w.redrawView();
+    w.view.storePicture();
+    selectedCells_ = target;
+    showOutline(mapping.outline(target));
+    stage_ = Stage::Captured;
+    return true;
+}
+
 block::Drag AreaSelection::beginDrag(QPoint pointer) const {
     return outline_ ? block::beginDrag(pointer, *outline_, workspace_.mapping()) : block::Drag{};
 }
@@ -114,9 +158,10 @@ void AreaSelection::takeBlockOffView() {
 void AreaSelection::dropSelectedBlock() {
     Workspace& w = workspace_;
     const QPoint destination = w.mapping().cellOf(outline_->topLeft());
-    // Two states: the source cleared, then the block placed.
-    w.commit(block::clearCells(w.doc.workImage, selectedCells_, w.doc.transparentColor));
-    dropBlock(QRect(destination, block_.size()));
+    // One state: the source cleared and the block placed, so that one Undo puts it back.
+    const QRect cleared =
+        block::clearCells(w.doc.workImage, selectedCells_, w.doc.transparentColor);
+    dropBlock(QRect(destination, block_.size()), cleared);
 }
 
 void AreaSelection::dropPastedBlock() {
@@ -134,9 +179,9 @@ void AreaSelection::dropPastedBlock() {
     dropBlock(QRect(destination, size));
 }
 
-void AreaSelection::dropBlock(const QRect& targetCells) {
+void AreaSelection::dropBlock(const QRect& targetCells, const QRect& alsoChanged) {
     Workspace& w = workspace_;
-    w.commit(block::stamp(w.doc.workImage, targetCells, block_));
+    w.commit(block::stamp(w.doc.workImage, targetCells, block_) | alsoChanged);
     // The block was drawn over grid lines too: the whole view is repainted from the image.
     blockInView_ = {};
     w.redrawView();

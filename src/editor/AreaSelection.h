@@ -53,6 +53,14 @@ public:
     // captures the selected cells again.
     void finishRubberBand(bool bandInProgress);
 
+    // Selects and captures `cells` as a band around them would (Ctrl+A: the whole image).
+    void selectCells(const QRect& cells);
+    // An arrow key: a selected block moves by `cells`, one history state, and stays selected at
+    // its new place; a floating paste moves with it, still floating. False when there is no
+    // block to move, or the move would take a selected block past the image's edge or
+    // a floating one off the view.
+    bool nudgeBlock(QPoint cells);
+
     block::Drag beginDrag(QPoint pointer) const;
     // A step of a block or paste drag: the block drawn at its new place in the view.
     void dragStep(block::Drag& drag, QPoint pointer);
@@ -68,7 +76,8 @@ public:
 private:
     void showOutline(const QRect& outline);
     void takeBlockOffView();
-    void dropBlock(const QRect& targetCells);
+    // `alsoChanged`: cells the drop changed besides the stamped ones, in the same state.
+    void dropBlock(const QRect& targetCells, const QRect& alsoChanged = {});
 
     Workspace& workspace_;
     ChangeLog& log_;

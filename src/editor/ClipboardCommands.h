@@ -13,8 +13,8 @@ public:
     ClipboardCommands(Workspace& workspace, PointerTools& pointer, AreaSelection& selection,
                       const Services& services);
 
-    // Cut and copy need a selection, paste a picture on the clipboard; without it they say so
-    // and do nothing.
+    // Cut and copy need a selection or a floating paste, paste a picture on the clipboard; without
+    // it they say so and do nothing.
     void cutCommand();
     void copyCommand();
     void pasteCommand();
@@ -27,6 +27,8 @@ public:
 
 private:
     bool selectionPresent();
+    bool floating() const;
+    void putFloatingBlockOnClipboard();
     bool picturePresent();
     void putSelectionOnClipboard();
 

@@ -3,6 +3,7 @@
 #include "editor/Workspace.h"
 #include "import/Resample.h"
 #include "platform/Messages.h"
+#include "tools/Block.h"
 
 using effects::Command;
 
@@ -35,6 +36,26 @@ void EffectsCommands::buildLargeFromSmall() {
 
 void EffectsCommands::buildSmallFromLarge() {
     build(Command::Build16);
+}
+
+void EffectsCommands::scaleTo(QSize size) {
+    IconDocument& doc = workspace_.doc;
+    if (workspace_.selectors.selected != SlotKind::Custom || size == doc.workImage.size())
+        return;
+    // An image whose transparency is its key colour is resampled with that colour clear, and
+    // the result blended back over it.
+    const bool keyed = !doc.workImage.hasAlphaChannel();
+    const QImage source =
+        keyed ? block::toClipboard(doc.workImage, doc.transparentColor) : doc.workImage;
+    std::variant<QImage, AppError> result = resample::boxRescaledWithAlpha(source, size);
+    if (const AppError* error = std::get_if<AppError>(&result)) {
+        messages_.inform(error->message());
+        return;
+    }
+    QImage& scaled = std::get<QImage>(result);
+    doc.workImage = keyed ? block::fromClipboard(scaled, doc.transparentColor) : std::move(scaled);
+    workspace_.showResizedImage();
+    workspace_.commit();
 }
 
 void EffectsCommands::transform(Command command) {

@@ -47,6 +47,10 @@ public:
     void cancelSelection();
     // Delete: the selected cells become transparent, one history state.
     void deleteSelection();
+    // Ctrl+A: the area tool with the whole image selected.
+    void selectAll();
+    // The arrow keys: a selected or floating block moves by `cells`.
+    void nudgeBlock(QPoint cells);
     // Puts a pasted block on the view, floating, with the area tool chosen.
     void floatPastedBlock(block::Block pasted);
 
