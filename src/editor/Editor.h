@@ -219,10 +219,16 @@ public:
 
     // History.
     void undo() {
-        command([&] { workspace_.undo(); });
+        command([&] {
+            pointer_.historyStepping();
+            workspace_.undo();
+        });
     }
     void redo() {
-        command([&] { workspace_.redo(); });
+        command([&] {
+            pointer_.historyStepping();
+            workspace_.redo();
+        });
     }
 
 signals:

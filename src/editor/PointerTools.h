@@ -42,6 +42,9 @@ public:
     void endGesture();
     // After a slot switch: the area tool starts over on the new image.
     void slotSwitched();
+    // Before Undo and Redo: a selected block was taken from the image they replace, so the
+    // selection ends. A floating paste is in no image and stays.
+    void historyStepping();
 
     // Escape: a floating paste goes without being placed, a selection ends where it is.
     void cancelSelection();

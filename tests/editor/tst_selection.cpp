@@ -253,6 +253,7 @@ private slots:
         s.editor.nudgeBlock({-8, 0}); // past the left edge: nothing moves
         QCOMPARE(s.states(), states + 2);
         s.editor.undo();
+        QVERIFY(s.armed()); // the block was taken from the image Undo replaced
         s.editor.undo();
         QCOMPARE(s.image(3, 1), QStringList{"rb#"});
 
