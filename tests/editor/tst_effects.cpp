@@ -101,15 +101,15 @@ private slots:
     }
 
     void buildNeedsASourcePicture_data() {
-        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QStringList>("commandLine");
         QTest::addColumn<bool>("newFromSmall");
-        QTest::newRow("plain start-up") << QString() << false;
-        QTest::newRow("nothing on the command line") << QStringLiteral(" ") << false;
+        QTest::newRow("plain start-up") << QStringList() << false;
+        QTest::newRow("nothing on the command line") << QStringList{" "} << false;
         // The Small slot was shown before New blanked it: it holds no picture any more.
-        QTest::newRow("New from the Small slot") << QStringLiteral(" ") << true;
+        QTest::newRow("New from the Small slot") << QStringList{" "} << true;
     }
     void buildNeedsASourcePicture() {
-        QFETCH(QString, commandLine);
+        QFETCH(QStringList, commandLine);
         QFETCH(bool, newFromSmall);
         EditorHarness h{commandLine};
         if (newFromSmall) {
