@@ -23,6 +23,7 @@ void AreaSelection::clear() {
     marching_ = false;
     selectedCells_ = {};
     block_ = {};
+    imageUnderBlock_.reset();
     if (outline_) {
         outline_.reset();
         log_.add(Change::Overlay);
@@ -30,6 +31,7 @@ void AreaSelection::clear() {
 }
 
 void AreaSelection::arm() {
+    imageUnderBlock_.reset();
     stage_ = Stage::Armed;
     marching_ = true;
 }
@@ -74,6 +76,7 @@ void AreaSelection::finishRubberBand(bool bandInProgress) {
         workspace_.view.storePicture();
         outline_ = mapping.outline(cells);
         selectedCells_ = cells;
+        imageUnderBlock_.reset();
     }
     // After a release of the capture, the next press and release take the same cells again.
     const QRect cells = selectedCells_.intersected(workspace_.doc.workImage.rect());
@@ -92,6 +95,7 @@ void AreaSelection::selectCells(const QRect& cells) {
     outline_ = workspace_.mapping().outline(inside);
     log_.addOverlay(*outline_);
     selectedCells_ = inside;
+    imageUnderBlock_.reset();
     block_ = block::capture(workspace_.doc.workImage, inside, workspace_.doc.backgroundColor);
     stage_ = Stage::Captured;
     marching_ = true;
@@ -116,9 +120,12 @@ bool AreaSelection::nudgeBlock(QPoint cells) {
     const QRect target = selectedCells_.translated(cells);
     if (!w.doc.workImage.rect().contains(target))
         return false; // the block stops at the image's edge
-    const QRect cleared =
-        block::clearCells(w.doc.workImage, selectedCells_, w.doc.transparentColor);
-    w.commit(block::stamp(w.doc.workImage, target, block_) | cleared);
+    if (!imageUnderBlock_) {
+        imageUnderBlock_ = w.doc.workImage.copy();
+        block::clearCells(*imageUnderBlock_, selectedCells_, w.doc.transparentColor);
+    }
+    const QRect lifted = liftBlock();
+    w.commit(block::stamp(w.doc.workImage, target, block_) | lifted);
     w.redrawView();
     w.view.storePicture();
     selectedCells_ = target;
@@ -158,10 +165,17 @@ void AreaSelection::takeBlockOffView() {
 void AreaSelection::dropSelectedBlock() {
     Workspace& w = workspace_;
     const QPoint destination = w.mapping().cellOf(outline_->topLeft());
-    // One state: the source cleared and the block placed, so that one Undo puts it back.
-    const QRect cleared =
-        block::clearCells(w.doc.workImage, selectedCells_, w.doc.transparentColor);
-    dropBlock(QRect(destination, block_.size()), cleared);
+    // One state: the block lifted and placed, so that one Undo puts it back.
+    const QRect lifted = liftBlock();
+    dropBlock(QRect(destination, block_.size()), lifted);
+}
+
+QRect AreaSelection::liftBlock() {
+    QImage& work = workspace_.doc.workImage;
+    if (!imageUnderBlock_)
+        return block::clearCells(work, selectedCells_, workspace_.doc.transparentColor);
+    const QRect cells = selectedCells_.intersected(work.rect());
+    return raster::stretchDraw(work, cells, *imageUnderBlock_, cells);
 }
 
 void AreaSelection::dropPastedBlock() {
@@ -181,6 +195,7 @@ void AreaSelection::dropPastedBlock() {
 
 void AreaSelection::dropBlock(const QRect& targetCells, const QRect& alsoChanged) {
     Workspace& w = workspace_;
+    imageUnderBlock_.reset();
     w.commit(block::stamp(w.doc.workImage, targetCells, block_) | alsoChanged);
     // The block was drawn over grid lines too: the whole view is repainted from the image.
     blockInView_ = {};

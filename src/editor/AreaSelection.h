@@ -78,6 +78,9 @@ private:
     void takeBlockOffView();
     // `alsoChanged`: cells the drop changed besides the stamped ones, in the same state.
     void dropBlock(const QRect& targetCells, const QRect& alsoChanged = {});
+    // Takes the selected block out of the work image: what lay under it shows again. Returns the
+    // cells written.
+    QRect liftBlock();
 
     Workspace& workspace_;
     ChangeLog& log_;
@@ -90,4 +93,7 @@ private:
     // The view pixels where the block is drawn over the view's stored picture while it floats or
     // is dragged; empty when it is not drawn.
     QRect blockInView_;
+    // After an arrow key moved the selected block: the work image without the block, so that
+    // the next move shows again what the block covered.
+    std::optional<QImage> imageUnderBlock_;
 };

@@ -246,6 +246,7 @@ private slots:
         s.editor.nudgeBlock({1, 0});
         QCOMPARE(s.image(4, 1), QStringList{".rb."}); // the block covers the '#'
         QCOMPARE(s.states(), states + 1);
+
         QVERIFY(s.captured());
         QCOMPARE(s.selection.outline(), std::optional<QRect>(QRect(10, 0, 20, 20)));
         s.editor.nudgeBlock({0, 8});
@@ -267,6 +268,24 @@ private slots:
         s.press(25, 15);
         s.release(25, 15);
         QCOMPARE(s.image(4, 2), (QStringList{"rb#.", "..bb"}));
+    }
+
+    // Through the block's transparent pixel the image shows, and the next move gives back what
+    // the block covered, also when a drag follows the keys.
+    void arrowsKeepWhatTheBlockPassesOver() {
+        Selecting s;
+        s.draw({"r.#."});
+        s.select({5, 5}, {15, 5 + 1}); // "r."
+        s.editor.nudgeBlock({1, 0});
+        QCOMPARE(s.image(4, 1), QStringList{".r#."});
+        s.editor.nudgeBlock({1, 0});
+        QCOMPARE(s.image(4, 1), QStringList{"..r."});
+        s.editor.nudgeBlock({-1, 0});
+        QCOMPARE(s.image(4, 1), QStringList{".r#."});
+        s.press(15, 5);
+        s.move(35, 5);
+        s.release(35, 5);
+        QCOMPARE(s.image(4, 1), QStringList{"..#r"});
     }
 
     void selectAllCapturesTheWholeImage() {
