@@ -15,13 +15,15 @@ const std::vector<MenuEntry>& menuEntries() {
         {QStringLiteral("sep2"), QStringLiteral("-"), std::nullopt},
         {QStringLiteral("mnubuild32"), QStringLiteral("Build 32x32 from 16x16"), Command::Build32},
         {QStringLiteral("mnubuild16"), QStringLiteral("Build 16x16 from 32x32"), Command::Build16},
+        {QStringLiteral("sep3"), QStringLiteral("-"), std::nullopt},
+        {QStringLiteral("mnuScale"), QStringLiteral("Scale to size..."), Command::ScaleToSize},
     };
     return entries;
 }
 
 Enabling enabling(SlotKind editing) {
     // A build fills the slot being edited from the other standard slot.
-    return {editing == SlotKind::Large, editing == SlotKind::Small};
+    return {editing == SlotKind::Large, editing == SlotKind::Small, editing == SlotKind::Custom};
 }
 
 BuildRoute buildRoute(Command build) {
@@ -44,6 +46,7 @@ std::optional<QImage> transformed(Command command, const QImage& workImage) {
                                                : transforms::rotatedLeft(workImage);
     case Command::Build32:
     case Command::Build16:
+    case Command::ScaleToSize:
         break;
     }
     return std::nullopt;

@@ -11,7 +11,15 @@
 // the work image. The builds' resampling lives with the import code (import/Resample.h).
 namespace effects {
 
-enum class Command { FlipHorizontal, FlipVertical, RotateRight, RotateLeft, Build32, Build16 };
+enum class Command {
+    FlipHorizontal,
+    FlipVertical,
+    RotateRight,
+    RotateLeft,
+    Build32,
+    Build16,
+    ScaleToSize,
+};
 
 // One line of the menu; a separator has the caption "-" and no command.
 struct MenuEntry {
@@ -29,6 +37,7 @@ const std::vector<MenuEntry>& menuEntries();
 struct Enabling {
     bool build32 = false; // mnubuild32
     bool build16 = false; // mnubuild16
+    bool scale = false;   // mnuScale: only the custom-size image takes any size
 };
 Enabling enabling(SlotKind editing);
 

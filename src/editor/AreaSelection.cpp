@@ -23,6 +23,7 @@ void AreaSelection::clear() {
     marching_ = false;
     selectedCells_ = {};
     block_ = {};
+    imageUnderBlock_.reset();
     if (outline_) {
         outline_.reset();
         log_.add(Change::Overlay);
@@ -30,6 +31,7 @@ void AreaSelection::clear() {
 }
 
 void AreaSelection::arm() {
+    imageUnderBlock_.reset();
     stage_ = Stage::Armed;
     marching_ = true;
 }
@@ -74,6 +76,7 @@ void AreaSelection::finishRubberBand(bool bandInProgress) {
         workspace_.view.storePicture();
         outline_ = mapping.outline(cells);
         selectedCells_ = cells;
+        imageUnderBlock_.reset();
     }
     // After a release of the capture, the next press and release take the same cells again.
     const QRect cells = selectedCells_.intersected(workspace_.doc.workImage.rect());
@@ -81,6 +84,54 @@ void AreaSelection::finishRubberBand(bool bandInProgress) {
         return;
     block_ = block::capture(workspace_.doc.workImage, cells);
     stage_ = Stage::Captured;
+}
+
+void AreaSelection::selectCells(const QRect& cells) {
+    const QRect inside = cells.intersected(workspace_.doc.workImage.rect());
+    if (inside.isEmpty())
+        return;
+    log_.addOverlay(outline_.value_or(QRect()));
+    workspace_.view.storePicture();
+    outline_ = workspace_.mapping().outline(inside);
+    log_.addOverlay(*outline_);
+    selectedCells_ = inside;
+    imageUnderBlock_.reset();
+    block_ = block::capture(workspace_.doc.workImage, inside);
+    stage_ = Stage::Captured;
+    marching_ = true;
+    log_.add(Change::Tools);
+}
+
+bool AreaSelection::nudgeBlock(QPoint cells) {
+    if (!outline_ || block_.isNull() || stage_ == Stage::Armed)
+        return false;
+    const ViewMapping mapping = workspace_.mapping();
+    const QRect outline = outline_->translated(cells * mapping.cellSize);
+    if (stage_ == Stage::Floating) {
+        if (!outline.intersects(workspace_.view.raster.rect()))
+            return false;
+        showOutline(outline);
+        ExpandedView& view = workspace_.view;
+        log_.addPixels(block::moveInView(view.raster, view.picture, blockInView_, outline, block_));
+        blockInView_ = outline.intersected(view.raster.rect());
+        return true;
+    }
+    Workspace& w = workspace_;
+    const QRect target = selectedCells_.translated(cells);
+    if (!w.doc.workImage.rect().contains(target))
+        return false; // the block stops at the image's edge
+    if (!imageUnderBlock_) {
+        imageUnderBlock_ = w.doc.workImage.copy();
+        block::clearCells(*imageUnderBlock_, selectedCells_);
+    }
+    const QRect lifted = liftBlock();
+    w.commit(block::stamp(w.doc.workImage, target, block_) | lifted);
+    w.redrawView();
+    w.view.storePicture();
+    selectedCells_ = target;
+    showOutline(mapping.outline(target));
+    stage_ = Stage::Captured;
+    return true;
 }
 
 block::Drag AreaSelection::beginDrag(QPoint pointer) const {
@@ -114,9 +165,17 @@ void AreaSelection::takeBlockOffView() {
 void AreaSelection::dropSelectedBlock() {
     Workspace& w = workspace_;
     const QPoint destination = w.mapping().cellOf(outline_->topLeft());
-    // Two states: the source cleared, then the block placed.
-    w.commit(block::clearCells(w.doc.workImage, selectedCells_));
-    dropBlock(QRect(destination, block_.size()));
+    // One state: the block lifted and placed, so that one Undo puts it back.
+    const QRect lifted = liftBlock();
+    dropBlock(QRect(destination, block_.size()), lifted);
+}
+
+QRect AreaSelection::liftBlock() {
+    QImage& work = workspace_.doc.workImage;
+    if (!imageUnderBlock_)
+        return block::clearCells(work, selectedCells_);
+    const QRect cells = selectedCells_.intersected(work.rect());
+    return raster::stretchDraw(work, cells, *imageUnderBlock_, cells);
 }
 
 void AreaSelection::dropPastedBlock() {
@@ -134,9 +193,10 @@ void AreaSelection::dropPastedBlock() {
     dropBlock(QRect(destination, size));
 }
 
-void AreaSelection::dropBlock(const QRect& targetCells) {
+void AreaSelection::dropBlock(const QRect& targetCells, const QRect& alsoChanged) {
     Workspace& w = workspace_;
-    w.commit(block::stamp(w.doc.workImage, targetCells, block_));
+    imageUnderBlock_.reset();
+    w.commit(block::stamp(w.doc.workImage, targetCells, block_) | alsoChanged);
     // The block was drawn over grid lines too: the whole view is repainted from the image.
     blockInView_ = {};
     w.redrawView();

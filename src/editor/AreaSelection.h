@@ -53,6 +53,14 @@ public:
     // captures the selected cells again.
     void finishRubberBand(bool bandInProgress);
 
+    // Selects and captures `cells` as a band around them would (Ctrl+A: the whole image).
+    void selectCells(const QRect& cells);
+    // An arrow key: a selected block moves by `cells`, one history state, and stays selected at
+    // its new place; a floating paste moves with it, still floating. False when there is no
+    // block to move, or the move would take a selected block past the image's edge or
+    // a floating one off the view.
+    bool nudgeBlock(QPoint cells);
+
     block::Drag beginDrag(QPoint pointer) const;
     // A step of a block or paste drag: the block drawn at its new place in the view.
     void dragStep(block::Drag& drag, QPoint pointer);
@@ -68,7 +76,11 @@ public:
 private:
     void showOutline(const QRect& outline);
     void takeBlockOffView();
-    void dropBlock(const QRect& targetCells);
+    // `alsoChanged`: cells the drop changed besides the stamped ones, in the same state.
+    void dropBlock(const QRect& targetCells, const QRect& alsoChanged = {});
+    // Takes the selected block out of the work image: what lay under it shows again. Returns the
+    // cells written.
+    QRect liftBlock();
 
     Workspace& workspace_;
     ChangeLog& log_;
@@ -81,4 +93,7 @@ private:
     // The view pixels where the block is drawn over the view's stored picture while it floats or
     // is dragged; empty when it is not drawn.
     QRect blockInView_;
+    // After an arrow key moved the selected block: the work image without the block, so that
+    // the next move shows again what the block covered.
+    std::optional<QImage> imageUnderBlock_;
 };

@@ -17,7 +17,7 @@ ClipboardCommands::ClipboardCommands(Workspace& workspace, PointerTools& pointer
     : workspace_(workspace), pointer_(pointer), selection_(selection), services_(services) {}
 
 bool ClipboardCommands::selectionPresent() {
-    if (selection_.shown(pointer_.bandInProgress()))
+    if (selection_.shown(pointer_.bandInProgress()) || floating())
         return true;
     services_.messages.inform(QStringLiteral("No active selection!"));
     return false;
@@ -30,14 +30,33 @@ bool ClipboardCommands::picturePresent() {
     return false;
 }
 
+bool ClipboardCommands::floating() const {
+    return selection_.stage() == AreaSelection::Stage::Floating;
+}
+
 void ClipboardCommands::cutCommand() {
-    if (selectionPresent())
-        cutSelection();
+    if (!selectionPresent())
+        return;
+    if (floating()) {
+        // A floating block is not in the image yet: cutting it takes it off the view.
+        putFloatingBlockOnClipboard();
+        pointer_.cancelSelection();
+        return;
+    }
+    cutSelection();
 }
 
 void ClipboardCommands::copyCommand() {
-    if (selectionPresent())
+    if (!selectionPresent())
+        return;
+    if (floating())
+        putFloatingBlockOnClipboard(); // it keeps floating
+    else
         copySelection();
+}
+
+void ClipboardCommands::putFloatingBlockOnClipboard() {
+    services_.clipboard.setImage(block::toClipboard(selection_.block().picCB));
 }
 
 void ClipboardCommands::pasteCommand() {
@@ -51,8 +70,8 @@ void ClipboardCommands::putSelectionOnClipboard() {
 }
 
 void ClipboardCommands::copySelection() {
+    // The selection stays, so that Delete, Cut or a drag can follow the copy.
     putSelectionOnClipboard();
-    pointer_.chooseTool(Tool::AreaSelection);
     workspace_.recordState();
 }
 

@@ -16,8 +16,8 @@ public:
     ClipboardCommands(Workspace& workspace, PointerTools& pointer, AreaSelection& selection,
                       const Services& services);
 
-    // Cut and copy need a selection, paste a picture on the clipboard; without it they say so
-    // and do nothing.
+    // Cut and copy need a selection or a floating paste, paste a picture on the clipboard; without
+    // it they say so and do nothing.
     void cutCommand();
     void copyCommand();
     void pasteCommand();
@@ -30,6 +30,8 @@ public:
 
 private:
     bool selectionPresent();
+    bool floating() const;
+    void putFloatingBlockOnClipboard();
     bool picturePresent();
     // The clipboard's picture over the background, or nullopt after a message that says why
     // it cannot be pasted.

@@ -88,3 +88,8 @@ bool ColourCommands::chooseColorByDialog(MouseButton button) {
     log_.add(Change::Colours);
     return true;
 }
+
+void ColourCommands::swapColours() {
+    std::swap(colours.left, colours.right);
+    log_.add(Change::Colours);
+}

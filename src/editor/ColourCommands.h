@@ -28,6 +28,8 @@ public:
     void rightColourHovered();
     void transparentSwatchPressed(MouseButton button);
     void transparentSwatchHovered();
+    // X: the left and the right colour change places.
+    void swapColours();
     // The colour dialogs: each returns true when the user chose a colour.
     bool paletteDoubleClicked();
     bool leftColourDoubleClicked();

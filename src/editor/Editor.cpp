@@ -72,6 +72,16 @@ void Editor::customSelectorDoubleClicked() {
     });
 }
 
+void Editor::scaleToSize() {
+    command([&] {
+        if (!effects_.effectsMenuOpened().scale)
+            return;
+        if (const std::optional<QSize> size =
+                services_.dialogs.customSize(workspace_.doc.customSize()))
+            effects_.scaleTo(*size);
+    });
+}
+
 void Editor::fileCommand(FileCommand which) {
     command([&] {
         switch (which) {

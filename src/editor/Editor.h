@@ -130,6 +130,13 @@ public:
     void deleteSelection() {
         command([&] { pointer_.deleteSelection(); });
     }
+    // Ctrl+A and the arrow keys.
+    void selectAll() {
+        command([&] { pointer_.selectAll(); });
+    }
+    void nudgeBlock(QPoint cells) {
+        command([&] { pointer_.nudgeBlock(cells); });
+    }
 
     // The pointer over the view, the work image and the window.
     void viewPressed(MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) {
@@ -173,6 +180,9 @@ public:
     void transparentSwatchHovered() {
         run([&] { palette_.transparentSwatchHovered(); });
     }
+    void swapColours() {
+        command([&] { palette_.swapColours(); });
+    }
     void paletteDoubleClicked() {
         colourDialog([&] { return palette_.paletteDoubleClicked(); });
     }
@@ -205,13 +215,21 @@ public:
     void buildSmallFromLarge() {
         command([&] { effects_.buildSmallFromLarge(); });
     }
+    // "Scale to size...": the size dialog, then the custom-size image resampled to the size.
+    void scaleToSize();
 
     // History.
     void undo() {
-        command([&] { workspace_.undo(); });
+        command([&] {
+            pointer_.historyStepping();
+            workspace_.undo();
+        });
     }
     void redo() {
-        command([&] { workspace_.redo(); });
+        command([&] {
+            pointer_.historyStepping();
+            workspace_.redo();
+        });
     }
 
 signals:

@@ -2,7 +2,9 @@
 
 #include "editor/Workspace.h"
 #include "import/Resample.h"
+#include "model/Raster.h"
 #include "platform/Messages.h"
+#include "tools/Block.h"
 
 using effects::Command;
 
@@ -35,6 +37,21 @@ void EffectsCommands::buildLargeFromSmall() {
 
 void EffectsCommands::buildSmallFromLarge() {
     build(Command::Build16);
+}
+
+void EffectsCommands::scaleTo(QSize size) {
+    IconDocument& doc = workspace_.doc;
+    if (workspace_.selectors.selected != SlotKind::Custom || size == doc.workImage.size())
+        return;
+    std::variant<QImage, AppError> result = resample::boxRescaledWithAlpha(doc.workImage, size);
+    if (const AppError* error = std::get_if<AppError>(&result)) {
+        messages_.inform(error->message());
+        return;
+    }
+    QImage& scaled = std::get<QImage>(result);
+    doc.workImage = raster::asArgb32(scaled);
+    workspace_.showResizedImage();
+    workspace_.commit();
 }
 
 void EffectsCommands::transform(Command command) {

@@ -21,6 +21,8 @@ public:
     void rotateLeft();
     void buildLargeFromSmall();
     void buildSmallFromLarge();
+    // The custom-size image resampled with its alpha to `size`, one history state.
+    void scaleTo(QSize size);
 
 private:
     void transform(effects::Command command);

@@ -22,6 +22,10 @@
 namespace {
 const QString iconFilter = QStringLiteral("Icons (*.ico;*.cur)|*.ico;*.cur");
 const QString imageFilter = QStringLiteral("Images (*.bmp;*.jpg;*gif;*wmf)|*.bmp;*.jpg;*.gif;*wmf");
+// The first filter lists every picture the reader takes; the others narrow it.
+const QString everyPictureFilter =
+    QStringLiteral("All pictures (*.ico;*.cur;*.png;*.bmp;*.jpg;*.jpeg;*.gif;*.wmf)|"
+                   "*.ico;*.cur;*.png;*.bmp;*.jpg;*.jpeg;*.gif;*.wmf");
 const QString pngFilter = QStringLiteral("PNG (*.png)|*.png");
 const QString allFilesFilter = QStringLiteral("All files (*)|*");
 const QString saveFilter = QStringLiteral("Icons (*.ico)|*.ico");
@@ -97,6 +101,9 @@ void FileCommands::newIcon() {
     workspace_.doc.customWidth = workspace_.doc.customHeight = defaultCustomSide;
     workspace_.setMode(IconMode::Multi);
     workspace_.reselectSlot(SlotKind::Large);
+    // Showing the blank images above copied them into their slots: none holds a picture yet.
+    for (ImageSlot& slot : workspace_.doc.imageSlots)
+        slot.hasPicture = false;
     log_.add(ChangeFlags(Change::Labels) | Change::Slots);
 }
 
@@ -146,8 +153,9 @@ std::optional<QString> FileCommands::askOpenPath(OpenMode mode, int& filterIndex
     FileDialogRequest request;
     request.title =
         importing ? QStringLiteral("Import from image...") : QStringLiteral("Open icon ...");
-    request.filters =
-        importing ? QStringList{imageFilter, pngFilter, allFilesFilter} : QStringList{iconFilter};
+    request.filters = importing
+                          ? QStringList{everyPictureFilter, imageFilter, pngFilter, allFilesFilter}
+                          : QStringList{iconFilter};
     const QString folder = services_.settings.value(settings::dialogSection, settings::openDirKey);
     const QString index = services_.settings.value(settings::dialogSection, settings::openIndexKey);
     if (!folder.isEmpty() && !index.isEmpty()) {

@@ -249,6 +249,16 @@ void PointerTools::deleteSelection() {
     chooseTool(Tool::AreaSelection);
 }
 
+void PointerTools::selectAll() {
+    chooseTool(Tool::AreaSelection);
+    selection_.selectCells(workspace_.doc.workImage.rect());
+}
+
+void PointerTools::nudgeBlock(QPoint cells) {
+    if (tool_ == Tool::AreaSelection)
+        selection_.nudgeBlock(cells);
+}
+
 void PointerTools::floatPastedBlock(block::Block pasted) {
     chooseTool(Tool::AreaSelection);
     selection_.floatPastedBlock(std::move(pasted));

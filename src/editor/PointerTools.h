@@ -42,11 +42,18 @@ public:
     void endGesture();
     // After a slot switch: the area tool starts over on the new image.
     void slotSwitched();
+    // Before Undo and Redo: a selected block was taken from the image they replace, so the
+    // selection ends. A floating paste is in no image and stays.
+    void historyStepping();
 
     // Escape: a floating paste goes without being placed, a selection ends where it is.
     void cancelSelection();
     // Delete: the selected cells become transparent, one history state.
     void deleteSelection();
+    // Ctrl+A: the area tool with the whole image selected.
+    void selectAll();
+    // The arrow keys: a selected or floating block moves by `cells`.
+    void nudgeBlock(QPoint cells);
     // Puts a pasted block on the view, floating, with the area tool chosen.
     void floatPastedBlock(block::Block pasted);
 

@@ -68,6 +68,12 @@ void PointerTools::slotSwitched() {
         chooseTool(Tool::AreaSelection);
 }
 
+void PointerTools::historyStepping() {
+    using Stage = AreaSelection::Stage;
+    if (selection_.stage() == Stage::Captured || selection_.stage() == Stage::Released)
+        chooseTool(Tool::AreaSelection);
+}
+
 void PointerTools::colourChosenByHand() {
     if (tool_ == Tool::Eraser)
         tool_ = Tool::Pencil;

@@ -68,8 +68,12 @@ void Workspace::redo() {
 
 void Workspace::showHistoryStep(const std::optional<QImage>& image) {
     if (image) {
+        const bool resized = image->size() != doc.workImage.size();
         doc.workImage = *image;
-        redrawView();
+        if (resized)
+            showResizedImage();
+        else
+            redrawView();
     }
     log_.add(ChangeFlags(Change::Tools) | Change::Focus);
 }
@@ -116,6 +120,18 @@ void Workspace::reselectSlot(SlotKind kind) {
 
     if (kind == SlotKind::Custom)
         view.removePicture();
+    view.clearDrawing();
+    redrawView();
+    view.storePicture();
+    if (afterSlotSwitch)
+        afterSlotSwitch();
+    log_.add(everythingShown);
+}
+
+void Workspace::showResizedImage() {
+    setCustomSize(doc.workImage.size());
+    refit(doc.workImage.size());
+    view.removePicture();
     view.clearDrawing();
     redrawView();
     view.storePicture();

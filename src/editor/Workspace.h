@@ -59,6 +59,9 @@ public:
     // The switch runs even for the current slot.
     void reselectSlot(SlotKind kind);
     void setCustomSize(QSize size);
+    // The work image of the Custom slot took another size: the custom size follows it and the
+    // view is fitted to it again, as after a switch to the slot, but the history goes on.
+    void showResizedImage();
 
 private:
     void refit(QSize image);

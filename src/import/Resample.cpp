@@ -50,6 +50,26 @@ QImage released(FIBITMAP* premultiplied) {
 
 } // namespace
 
+std::variant<QImage, AppError> boxRescaledWithAlpha(const QImage& source, QSize size) {
+    // Premultiplied, the box filter weights each colour by its alpha.
+    const Bitmap bitmap = captured(source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    if (!bitmap)
+        return noMemory();
+    const Bitmap rescaled(FreeImage_Rescale(bitmap.get(), size.width(), size.height(), FILTER_BOX));
+    if (!rescaled || FreeImage_GetBPP(rescaled.get()) != 32)
+        return noMemory();
+    QImage result(size, QImage::Format_ARGB32_Premultiplied);
+    if (result.isNull())
+        return noMemory();
+    const std::size_t pitch = FreeImage_GetPitch(rescaled.get());
+    const BYTE* bottom = FreeImage_GetBits(rescaled.get());
+    const std::size_t rowBytes = std::size_t(size.width()) * 4;
+    for (int y = 0; y < size.height(); ++y)
+        std::memcpy(result.scanLine(y), bottom + std::size_t(size.height() - 1 - y) * pitch,
+                    rowBytes);
+    return result.convertToFormat(QImage::Format_ARGB32);
+}
+
 std::variant<QImage, AppError> boxRescaled(const QImage& source, QSize size) {
     const QImage premultiplied = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (premultiplied.isNull())

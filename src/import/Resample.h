@@ -17,6 +17,11 @@ namespace resample {
 // left allocated.
 std::variant<QImage, AppError> boxRescaled(const QImage& source, QSize size);
 
+// `source` rescaled to `size` by the same box filter with its alpha: the pixels are averaged
+// weighted by their alpha, so clear pixels give no colour to their neighbours. The result is a
+// Format_ARGB32 raster; a source without alpha comes back opaque.
+std::variant<QImage, AppError> boxRescaledWithAlpha(const QImage& source, QSize size);
+
 } // namespace resample
 
 // The Small slot's raster rebuilt from the Large slot's, and the reverse. Only the target raster

@@ -24,6 +24,34 @@ const ToolButtonInfo& toolButtonInfo(Tool tool) {
     return buttons[std::size_t(tool)];
 }
 
+const char* toolKey(Tool tool) {
+    switch (tool) {
+    case Tool::Pencil:
+        return "B";
+    case Tool::Eraser:
+        return "E";
+    case Tool::Line:
+        return "L";
+    case Tool::FloodFill:
+        return "G";
+    case Tool::FilledEllipse:
+        return "Shift+O";
+    case Tool::Ellipse:
+        return "O";
+    case Tool::FilledRectangle:
+        return "Shift+U";
+    case Tool::Rectangle:
+        return "U";
+    case Tool::Text:
+        return "T";
+    case Tool::AreaSelection:
+        return "M";
+    case Tool::ColourPicker:
+        break;
+    }
+    return "I";
+}
+
 void highlightToolButton(ToolButtonFaces& faces, Tool tool) {
     faces.white = tool;
     faces.markerTwips =

@@ -36,6 +36,8 @@ inline constexpr int markerSideTwips = 382;
 inline constexpr int markerOffsetTwips = 30; // the marker sits up and left of the button
 
 const ToolButtonInfo& toolButtonInfo(Tool tool);
+// The key that chooses the tool, as a key sequence's portable text ("B", "Shift+U").
+const char* toolKey(Tool tool);
 
 // What the tool buttons show: the white face of the chosen one and the marker around it.
 struct ToolButtonFaces {

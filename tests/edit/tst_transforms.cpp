@@ -125,6 +125,8 @@ private slots:
                             "sep2 -",
                             "mnubuild32 Build 32x32 from 16x16",
                             "mnubuild16 Build 16x16 from 32x32",
+                            "sep3 -",
+                            "mnuScale Scale to size...",
                         }));
     }
 
@@ -143,6 +145,7 @@ private slots:
         const effects::Enabling enabled = effects::enabling(editing);
         QCOMPARE(enabled.build32, build32);
         QCOMPARE(enabled.build16, build16);
+        QCOMPARE(enabled.scale, editing == SlotKind::Custom);
         // An enabled build always fills the slot being edited.
         if (build32)
             QCOMPARE(effects::buildRoute(Command::Build32).target, editing);

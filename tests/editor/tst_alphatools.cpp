@@ -145,8 +145,7 @@ private slots:
         h.release(55, 15);
         QCOMPARE(h.argb({5, 1}), blended(sample(alpha), red));
         QCOMPARE(h.argb(cell), pixels::transparent);
-        h.editor.undo();
-        h.editor.undo();
+        h.editor.undo(); // a move is one step
         QCOMPARE(h.argb(cell), sample(alpha));
         QCOMPARE(h.argb({5, 1}), red);
     }

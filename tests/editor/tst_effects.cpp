@@ -22,6 +22,8 @@ void run(Editor& editor, Command command) {
         return editor.buildLargeFromSmall();
     case Command::Build16:
         return editor.buildSmallFromLarge();
+    case Command::ScaleToSize:
+        return editor.scaleToSize();
     }
 }
 
@@ -101,12 +103,21 @@ private slots:
 
     void buildNeedsASourcePicture_data() {
         QTest::addColumn<QStringList>("commandLine");
-        QTest::newRow("plain start-up") << QStringList();
-        QTest::newRow("nothing on the command line") << QStringList{" "};
+        QTest::addColumn<bool>("newFromSmall");
+        QTest::newRow("plain start-up") << QStringList() << false;
+        QTest::newRow("nothing on the command line") << QStringList{" "} << false;
+        // The Small slot was shown before New blanked it: it holds no picture any more.
+        QTest::newRow("New from the Small slot") << QStringList{" "} << true;
     }
     void buildNeedsASourcePicture() {
         QFETCH(QStringList, commandLine);
+        QFETCH(bool, newFromSmall);
         EditorHarness h{commandLine};
+        if (newFromSmall) {
+            h.editor.selectSlot(SlotKind::Small);
+            h.editor.fileCommand(FileCommand::New);
+            QCOMPARE(h.editor.workspace().selectors.selected, SlotKind::Large);
+        }
         const QImage before = h.editor.document().workImage;
         QVERIFY(!h.editor.document().slot(SlotKind::Small).hasPicture);
 
@@ -159,6 +170,43 @@ private slots:
 
     // The menu's build entries follow the slot being edited; a build whose entry is disabled
     // changes nothing when it is called anyway.
+    // "Scale to size..." resamples the custom-size image, its transparent pixels clear: one
+    // state, whose Undo brings back the old size and picture.
+    void scaleToSizeResamplesTheCustomImage() {
+        EditorHarness h;
+        editCustom(h, {2, 2});
+        const Colour clear = h.editor.document().transparentColor;
+        h.paintCell({0, 0}, red);
+        h.paintCell({1, 1}, red);
+        const QImage checker = h.work();
+        const auto states = h.editor.workspace().history.undoList.size();
+
+        h.prompts.sizes.push_back(QSize(4, 4));
+        h.editor.scaleToSize();
+        QCOMPARE(h.work().size(), QSize(4, 4));
+        QCOMPARE(h.editor.document().customSize(), QSize(4, 4));
+        QCOMPARE(h.editor.document().slot(SlotKind::Custom).image.size(), QSize(4, 4));
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                QCOMPARE(h.pixel(x, y), x / 2 == y / 2 ? red : clear);
+        QCOMPARE(h.editor.workspace().history.undoList.size(), states + 1);
+        QVERIFY(h.editor.document().modified);
+
+        h.editor.undo();
+        QCOMPARE(h.work(), checker);
+        QCOMPARE(h.editor.document().customSize(), QSize(2, 2));
+        h.editor.redo();
+        QCOMPARE(h.work().size(), QSize(4, 4));
+
+        // To one pixel: red at half alpha.
+        h.prompts.sizes.push_back(QSize(1, 1));
+        h.editor.scaleToSize();
+        QCOMPARE(h.work().size(), QSize(1, 1));
+        const QRgb half = h.work().pixel(0, 0);
+        QVERIFY(qAbs(qAlpha(half) - 128) <= 1);
+        QVERIFY(qRed(half) >= 254 && qGreen(half) <= 1 && qBlue(half) <= 1);
+    }
+
     void menuEnablingAndDisabledBuilds() {
         EditorHarness h;
         drawCornerThenSelect(h, SlotKind::Small);

@@ -240,7 +240,11 @@ private slots:
         QVERIFY(solid({10, 10}, red).save(file));
         f.prompts.openChoices.push_back(FileChoice{file, 0});
         f.editor.fileCommand(FileCommand::Import);
-        QCOMPARE(f.prompts.fileRequests[0].filters.first(),
+        // The dialog opens on every readable picture; the narrower filters follow.
+        const QStringList filters = f.prompts.fileRequests[0].filters;
+        for (const char* suffix : {"*.png", "*.jpeg", "*.jpg", "*.bmp", "*.ico", "*.cur", "*.gif"})
+            QVERIFY2(filters.first().section('|', 1).split(';').contains(suffix), suffix);
+        QCOMPARE(filters.at(1),
                  QStringLiteral("Images (*.bmp;*.jpg;*gif;*wmf)|*.bmp;*.jpg;*.gif;*wmf"));
         QCOMPARE(f.slotAt(SlotKind::Large, 9, 9), red);
         QCOMPARE(f.slotAt(SlotKind::Large, 10, 9), EditorHarness::defaultBackground);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 // The main window's wiring: the real MainWindow, driven through its widgets, reaches the editor.
 class MainWindowTest : public QObject {
@@ -45,6 +46,74 @@ private slots:
         QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w.prompts.fileRequests.size(), std::size_t(1));
         QCOMPARE(w.prompts.fileRequests[0].title, QStringLiteral("Save as..."));
+    }
+
+    // Each tool's key chooses it, from any other tool, and its button's tooltip names the key.
+    void toolKeysChooseTheirTools_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<Tool>("tool");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("keyText");
+        const auto row = [](const char* name, int key, Qt::KeyboardModifiers modifiers, Tool tool,
+                            const char* button, const char* keyText) {
+            QTest::newRow(name) << key << modifiers << tool << QString::fromLatin1(button)
+                                << QString::fromLatin1(keyText);
+        };
+        row("B pencil", Qt::Key_B, {}, Tool::Pencil, "cmdPaint", "B");
+        row("E eraser", Qt::Key_E, {}, Tool::Eraser, "cmdErase", "E");
+        row("L line", Qt::Key_L, {}, Tool::Line, "cmdLine", "L");
+        row("G flood fill", Qt::Key_G, {}, Tool::FloodFill, "cmdFlood", "G");
+        row("U rectangle", Qt::Key_U, {}, Tool::Rectangle, "cmdRect", "U");
+        row("Shift+U filled rectangle", Qt::Key_U, Qt::ShiftModifier, Tool::FilledRectangle,
+            "cmdFillBox", "Shift+U");
+        row("O ellipse", Qt::Key_O, {}, Tool::Ellipse, "cmdCircleDraw", "O");
+        row("Shift+O filled ellipse", Qt::Key_O, Qt::ShiftModifier, Tool::FilledEllipse,
+            "cmdFillCircleDraw", "Shift+O");
+        row("T text", Qt::Key_T, {}, Tool::Text, "cmdText", "T");
+        row("M area selection", Qt::Key_M, {}, Tool::AreaSelection, "cmdRegion", "M");
+        row("I colour picker", Qt::Key_I, {}, Tool::ColourPicker, "cmdPicker", "I");
+    }
+    void toolKeysChooseTheirTools() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(Tool, tool);
+        QFETCH(QString, button);
+        QFETCH(QString, keyText);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.editor.chooseTool(tool == Tool::Pencil ? Tool::Eraser : Tool::Pencil);
+        QTest::keyClick(&w.form, Qt::Key(key), modifiers);
+        QCOMPARE(w.editor.tools().tool(), tool);
+        QVERIFY(w.child<QToolButton>(button.toLatin1().constData())
+                    ->toolTip()
+                    .endsWith(QStringLiteral("(%1)").arg(keyText)));
+    }
+
+    // X swaps the colours, Ctrl+A selects the whole image, an arrow moves the selected block.
+    void colourAndSelectionKeysReachTheEditor() {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        const ColourState before = w.editor.colours();
+        QTest::keyClick(&w.form, Qt::Key_X);
+        QCOMPARE(w.editor.colours().left, before.right);
+        QCOMPARE(w.editor.colours().right, before.left);
+
+        QTest::keyClick(&w.form, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(w.editor.tools().tool(), Tool::AreaSelection);
+        QCOMPARE(w.editor.selection().selectedCells(), QRect(0, 0, 32, 32));
+        QTest::keyClick(&w.form, Qt::Key_Right); // the whole image has nowhere to go
+        QCOMPARE(w.editor.selection().selectedCells(), QRect(0, 0, 32, 32));
+
+        w.editor.cancelSelection();
+        w.editor.viewPressed(MouseButton::Left, {}, {5, 5});
+        w.editor.viewMoved(MouseButton::Left, {}, {15, 15});
+        w.editor.viewReleased(MouseButton::Left, {}, {15, 15});
+        QCOMPARE(w.editor.selection().selectedCells(), QRect(0, 0, 2, 2));
+        QTest::keyClick(&w.form, Qt::Key_Right);
+        QCOMPARE(w.editor.selection().selectedCells(), QRect(1, 0, 2, 2));
+        QTest::keyClick(&w.form, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(w.editor.selection().selectedCells(), QRect(1, 8, 2, 2));
     }
 
     void paletteClickChangesTheSwatch() {

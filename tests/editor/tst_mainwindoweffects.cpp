@@ -33,10 +33,11 @@ private slots:
         QStringList lines;
         for (const QAction* action : menu->actions())
             lines << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(lines, (QStringList{"Flip &Horizonally", "Flip &Vertically", "-",
-                                     QStringLiteral("Rotate 90° &Right"),
-                                     QStringLiteral("Rotate 90° &Left"), "-",
-                                     "Build 32x32 from 16x16", "Build 16x16 from 32x32"}));
+        QCOMPARE(lines,
+                 (QStringList{"Flip &Horizonally", "Flip &Vertically", "-",
+                              QStringLiteral("Rotate 90° &Right"),
+                              QStringLiteral("Rotate 90° &Left"), "-", "Build 32x32 from 16x16",
+                              "Build 16x16 from 32x32", "-", "Scale to size..."}));
 
         const auto action = [menu](const char* name) {
             return menu->findChild<QAction*>(QString::fromLatin1(name));
@@ -44,6 +45,7 @@ private slots:
         emit menu->aboutToShow();
         QVERIFY(action("mnubuild32")->isEnabled());
         QVERIFY(!action("mnubuild16")->isEnabled());
+        QVERIFY(!action("mnuScale")->isEnabled()); // only the custom-size image takes any size
 
         const Colour red = Colour::fromRgb(255, 0, 0);
         h.paintCell({0, 0}, red);

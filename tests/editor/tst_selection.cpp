@@ -83,8 +83,8 @@ private slots:
     }
 
     // A block with background pixels moved: the destination shows through them, the source is
-    // cleared, and the move is two states that Undo takes back one by one.
-    void moveShowsTheDestinationThroughAndRecordsTwoStates() {
+    // cleared, and the move is one state: one Undo puts the block back, Redo moves it again.
+    void moveShowsTheDestinationThroughAndRecordsOneState() {
         Selecting s;
         s.draw({"r..##.", ".b.##."});
         const int states = s.states();
@@ -100,7 +100,7 @@ private slots:
         s.release(35, 5);
 
         QCOMPARE(s.image(6, 2), (QStringList{"...r#.", "...#b."}));
-        QCOMPARE(s.states(), states + 2);
+        QCOMPARE(s.states(), states + 1);
         QCOMPARE(s.viewAt(5, 5), s.background);
         QCOMPARE(s.slotAt(SlotKind::Large, 3, 0), red);
         QVERIFY(s.pointer.tool() == Tool::AreaSelection && s.armed());
@@ -108,9 +108,10 @@ private slots:
         QVERIFY(s.editor.document().modified);
 
         s.editor.undo();
-        QCOMPARE(s.image(6, 2), (QStringList{"...##.", "...##."}));
-        s.editor.undo();
         QCOMPARE(s.image(6, 2), (QStringList{"r..##.", ".b.##."}));
+        QCOMPARE(s.viewAt(5, 5), red);
+        s.editor.redo();
+        QCOMPARE(s.image(6, 2), (QStringList{"...r#.", "...#b."}));
     }
 
     void pressAndReleaseWithoutMoveStampsTheBlockBack() {
@@ -121,7 +122,7 @@ private slots:
         s.press(200, 200); // anywhere in the view
         s.release(200, 200);
         QCOMPARE(s.image(2, 2), (QStringList{"r.", ".b"}));
-        QCOMPARE(s.states(), states + 2);
+        QCOMPARE(s.states(), states + 1);
         QVERIFY(!s.captured());
         QVERIFY(!s.selection.outline());
     }
@@ -161,6 +162,143 @@ private slots:
         QVERIFY(!s.floating());
     }
 
+    // A pasted block dragged with however few pointer moves is in the image after the release:
+    // in the slot that the actual-size view and Save show, in one state that Undo and Redo take
+    // away and bring back, and still there after another tool is chosen.
+    void draggedPasteIsPlaced_data() {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("moves");
+        for (int side : {4, 16})
+            for (int moves : {1, 5, 20})
+                QTest::addRow("%dx%d block, %d moves", side, side, moves) << side << moves;
+    }
+    void draggedPasteIsPlaced() {
+        QFETCH(int, side);
+        QFETCH(int, moves);
+        Selecting s;
+        s.saveAsTemporaryFile();
+        s.paste(raster::filled({side, side}, red));
+        const int states = s.states();
+        const QPoint from(5, 5);
+        const QPoint to(5 + 160, 5 + 140); // 16 cells right, 14 down
+        s.hover(from.x(), from.y());
+        s.press(from.x(), from.y());
+        for (int i = 1; i <= moves; ++i) {
+            const QPoint at = from + (to - from) * i / moves;
+            s.move(at.x(), at.y());
+        }
+        s.release(to.x(), to.y());
+
+        const QRect placed(16, 14, side, side);
+        const auto holdsBlock = [&](const QImage& image) {
+            return raster::at(image, placed.left(), placed.top()) == red &&
+                   raster::at(image, placed.right(), placed.bottom()) == red &&
+                   qAlpha(image.pixel(15, 13)) == 0 && qAlpha(image.pixel(0, 0)) == 0;
+        };
+        QVERIFY(!s.floating());
+        QVERIFY(holdsBlock(s.work()));
+        QVERIFY(holdsBlock(s.editor.document().slot(SlotKind::Large).image));
+        QVERIFY(s.editor.document().modified);
+        QVERIFY(s.editor.workspace().history.undoEnabled);
+        QCOMPARE(s.states(), states + 1);
+
+        s.editor.chooseTool(Tool::Pencil);
+        QVERIFY(holdsBlock(s.work()));
+        s.editor.undo();
+        QCOMPARE(s.pixel(placed.left(), placed.top()), s.background);
+        s.editor.redo();
+        QVERIFY(holdsBlock(s.work()));
+        QVERIFY(holdsBlock(s.editor.document().slot(SlotKind::Large).image));
+    }
+
+    // Copy and Cut act on a floating paste: copy leaves it floating, cut takes it away; neither
+    // changes the image.
+    void copyAndCutTakeAFloatingPaste_data() {
+        QTest::addColumn<FileCommand>("command");
+        QTest::newRow("copy") << FileCommand::Copy;
+        QTest::newRow("cut") << FileCommand::Cut;
+    }
+    void copyAndCutTakeAFloatingPaste() {
+        QFETCH(FileCommand, command);
+        Selecting s;
+        s.draw({"#"});
+        s.paste(ascii::picture({"r.", "bb"}, s.legend));
+        s.clipboard.picture = {};
+        const int states = s.states();
+        s.editor.fileCommand(command);
+        QVERIFY(s.prompts.messages.empty());
+        QCOMPARE(s.clipboard.puts, 1);
+        QCOMPARE(
+            ascii::text(block::fromClipboard(s.clipboard.picture), s.legend, QRect(0, 0, 2, 2)),
+            (QStringList{"r.", "bb"}));
+        QCOMPARE(s.floating(), command == FileCommand::Copy);
+        QCOMPARE(s.viewAt(5, 5), command == FileCommand::Copy ? red : colours::black);
+        QCOMPARE(s.image(2, 2), (QStringList{"#.", ".."}));
+        QCOMPARE(s.states(), states);
+    }
+
+    // An arrow moves a selected block one cell, Shift eight, each move one state; the block
+    // stays selected and stops at the image's edge. A floating paste moves along, unplaced.
+    void arrowsMoveTheBlock() {
+        Selecting s;
+        s.draw({"rb#"});
+        s.select({5, 5}, {15, 15}); // "rb" and the blank row under it
+        const int states = s.states();
+        s.editor.nudgeBlock({1, 0});
+        QCOMPARE(s.image(4, 1), QStringList{".rb."}); // the block covers the '#'
+        QCOMPARE(s.states(), states + 1);
+
+        QVERIFY(s.captured());
+        QCOMPARE(s.selection.outline(), std::optional<QRect>(QRect(10, 0, 20, 20)));
+        s.editor.nudgeBlock({0, 8});
+        QCOMPARE(s.pixel(1, 8), red);
+        s.editor.nudgeBlock({-8, 0}); // past the left edge: nothing moves
+        QCOMPARE(s.states(), states + 2);
+        s.editor.undo();
+        QVERIFY(s.armed()); // the block was taken from the image Undo replaced
+        s.editor.undo();
+        QCOMPARE(s.image(3, 1), QStringList{"rb#"});
+
+        s.paste(ascii::picture({"bb"}, s.legend));
+        s.editor.nudgeBlock({2, 1});
+        QVERIFY(s.floating());
+        QCOMPARE(s.selection.outline(), std::optional<QRect>(QRect(20, 10, 20, 10)));
+        QCOMPARE(s.viewAt(25, 15), blue);
+        QCOMPARE(s.viewAt(5, 5), red); // the image shows again where the block was
+        s.hover(25, 15);
+        s.press(25, 15);
+        s.release(25, 15);
+        QCOMPARE(s.image(4, 2), (QStringList{"rb#.", "..bb"}));
+    }
+
+    // Through the block's transparent pixel the image shows, and the next move gives back what
+    // the block covered, also when a drag follows the keys.
+    void arrowsKeepWhatTheBlockPassesOver() {
+        Selecting s;
+        s.draw({"r.#."});
+        s.select({5, 5}, {15, 5 + 1}); // "r."
+        s.editor.nudgeBlock({1, 0});
+        QCOMPARE(s.image(4, 1), QStringList{".r#."});
+        s.editor.nudgeBlock({1, 0});
+        QCOMPARE(s.image(4, 1), QStringList{"..r."});
+        s.editor.nudgeBlock({-1, 0});
+        QCOMPARE(s.image(4, 1), QStringList{".r#."});
+        s.press(15, 5);
+        s.move(35, 5);
+        s.release(35, 5);
+        QCOMPARE(s.image(4, 1), QStringList{"..#r"});
+    }
+
+    void selectAllCapturesTheWholeImage() {
+        Selecting s;
+        s.draw({"rb"});
+        s.editor.selectAll();
+        QVERIFY(s.captured());
+        QCOMPARE(s.selection.selectedCells(), QRect(0, 0, 32, 32));
+        s.editor.deleteSelection();
+        QCOMPARE(s.image(2, 1), QStringList{".."});
+    }
+
     // The cells captured are the ones the user sees inside the rectangle, at every cell size.
     void captureAtCellSize3TakesTheCellsShown() {
         Selecting s;
@@ -196,8 +334,12 @@ private slots:
         QCOMPARE(qAlpha(s.clipboard.picture.pixel(1, 0)), 0);
         QCOMPARE(qAlpha(s.clipboard.picture.pixel(0, 1)), 255);
         QCOMPARE(s.states(), states + 1); // copy records the unchanged image
-        QVERIFY(!s.selection.outline());
-        QVERIFY(s.armed());
+        // The selection stays: Delete right after the copy clears the copied cells.
+        QVERIFY(s.captured());
+        QCOMPARE(s.selection.selectedCells(), QRect(0, 0, 2, 2));
+        s.editor.deleteSelection();
+        QCOMPARE(s.image(2, 2), (QStringList{"..", ".."}));
+        s.editor.undo();
         s.editor.undo();
         QCOMPARE(s.image(2, 2), (QStringList{"r.", "#b"}));
 

@@ -137,6 +137,38 @@ private slots:
         const auto rescaled = resample::boxRescaled(raster::filled({32, 32}, red), QSize(0, 16));
         QVERIFY(std::holds_alternative<AppError>(rescaled));
     }
+
+    // A 2x2 checker of opaque red and clear pixels: doubled, each pixel becomes a 2x2 block;
+    // shrunk to one pixel, it is red at half alpha, no colour taken from the clear pixels.
+    void checkerKeepsItsAlpha_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("4x4") << QSize(4, 4);
+        QTest::newRow("1x1") << QSize(1, 1);
+    }
+    void checkerKeepsItsAlpha() {
+        QFETCH(QSize, size);
+        QImage checker(2, 2, QImage::Format_ARGB32);
+        checker.setPixel(0, 0, qRgba(255, 0, 0, 255));
+        checker.setPixel(1, 0, qRgba(0, 255, 0, 0));
+        checker.setPixel(0, 1, qRgba(0, 255, 0, 0));
+        checker.setPixel(1, 1, qRgba(255, 0, 0, 255));
+        auto result = resample::boxRescaledWithAlpha(checker, size);
+        QVERIFY(std::holds_alternative<QImage>(result));
+        const QImage scaled = std::get<QImage>(result);
+        QCOMPARE(scaled.size(), size);
+        QCOMPARE(scaled.format(), QImage::Format_ARGB32);
+        if (size == QSize(1, 1)) {
+            const QRgb p = scaled.pixel(0, 0);
+            QVERIFY2(qAbs(qAlpha(p) - 128) <= 1, qPrintable(QString::number(qAlpha(p))));
+            QCOMPARE(qRed(p), 255);
+            QCOMPARE(qGreen(p), 0);
+            return;
+        }
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                QCOMPARE(qAlpha(scaled.pixel(x, y)), (x / 2 == y / 2) ? 255 : 0);
+        QCOMPARE(scaled.pixel(1, 1), qRgba(255, 0, 0, 255));
+    }
 };
 
 QTEST_GUILESS_MAIN(ResampleTest)

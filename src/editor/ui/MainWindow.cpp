@@ -63,6 +63,7 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
     Toolbar1->setGeometry(0, 0, layout::designClient.width(), layout::toolbarHeight);
     buildToolbar();
     buildSelectionControls();
+    buildKeys();
     buildHelpButton();
 
     fra_tools = new QGroupBox(QStringLiteral("Tools"), client_);

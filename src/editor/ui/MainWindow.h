@@ -43,6 +43,8 @@ private:
     // The marching timer and the keys of the area selection (MainWindowSelection.cpp).
     void buildSelectionControls();
     void showSelectionChanges(const Changes& changes);
+    // The keys of the tools, the colours and the selection (MainWindowKeys.cpp).
+    void buildKeys();
     // MainWindowLayout.cpp: picReal below the controls, the Custom preview inside its room.
     void placeScratchRasters();
     void refreshCustomPreview();

@@ -31,6 +31,8 @@ Click clickFor(effects::Command command) {
         return &Editor::buildLargeFromSmall;
     case effects::Command::Build16:
         return &Editor::buildSmallFromLarge;
+    case effects::Command::ScaleToSize:
+        return &Editor::scaleToSize;
     }
     Q_UNREACHABLE();
     return nullptr;
@@ -54,6 +56,7 @@ void MainWindow::buildEffectsMenu() {
     nmuEffects->setObjectName(effects::menuName);
     QAction* mnubuild32 = nullptr;
     QAction* mnubuild16 = nullptr;
+    QAction* mnuScale = nullptr;
     for (const effects::MenuEntry& entry : effects::menuEntries()) {
         if (!entry.command) {
             nmuEffects->addSeparator()->setObjectName(entry.name);
@@ -66,11 +69,14 @@ void MainWindow::buildEffectsMenu() {
             mnubuild32 = action;
         if (*entry.command == effects::Command::Build16)
             mnubuild16 = action;
+        if (*entry.command == effects::Command::ScaleToSize)
+            mnuScale = action;
     }
-    connect(nmuEffects, &QMenu::aboutToShow, this, [this, mnubuild32, mnubuild16] {
+    connect(nmuEffects, &QMenu::aboutToShow, this, [this, mnubuild32, mnubuild16, mnuScale] {
         const effects::Enabling enabled = editor_.effectsMenuOpened();
         mnubuild32->setEnabled(enabled.build32);
         mnubuild16->setEnabled(enabled.build16);
+        mnuScale->setEnabled(enabled.scale);
     });
     connect(cmd_effects, &QToolButton::clicked, nmuEffects,
             [nmuEffects] { nmuEffects->popup(QCursor::pos()); });

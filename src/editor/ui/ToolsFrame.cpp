@@ -5,6 +5,7 @@
 #include "tools/ui/ToolCursors.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QPainter>
 #include <QToolButton>
 
@@ -40,9 +41,12 @@ ToolsFrame::ToolsFrame(Editor& editor, QWidget* view, QWidget* frame)
     shSel->setObjectName(QStringLiteral("shSel"));
     for (int i = 0; i < toolCount; ++i) {
         const ToolButtonInfo& info = toolButtonInfo(Tool(i));
-        QToolButton* button = makeButton(
-            QString::fromLatin1(info.name), QString::fromLatin1(info.toolTip), toolIcon(info.tool),
-            {twips(info.topLeftTwips.x()), twips(info.topLeftTwips.y())});
+        const QString toolTip = QStringLiteral("%1 (%2)").arg(
+            QString::fromLatin1(info.toolTip), QKeySequence(QString::fromLatin1(toolKey(info.tool)))
+                                                   .toString(QKeySequence::NativeText));
+        QToolButton* button =
+            makeButton(QString::fromLatin1(info.name), toolTip, toolIcon(info.tool),
+                       {twips(info.topLeftTwips.x()), twips(info.topLeftTwips.y())});
         connect(button, &QToolButton::clicked, &editor_,
                 [this, tool = info.tool] { editor_.chooseTool(tool); });
         buttons_[std::size_t(i)] = button;
