@@ -165,11 +165,8 @@ void PointerTools::pointerLeftView() {
 
 void PointerTools::readViewColour(QPoint at) {
     // While a button is held the pointer may leave the view; off it there is no colour to read.
-    if (workspace_.view.raster.rect().contains(at)) {
-        const Colour c = raster::at(workspace_.view.raster, at.x(), at.y());
-        if (c != colours::grid)
-            colours_.colorUnderMouse = c;
-    }
+    if (const std::optional<Colour> c = workspace_.colourShownAt(at))
+        colours_.colorUnderMouse = *c;
     colours_.showColorUnderMouse();
 }
 
@@ -206,12 +203,10 @@ void PointerTools::floodPress(MouseButton button, QPoint at) {
 }
 
 void PointerTools::pickerPress(MouseButton button, QPoint at) {
-    if (!workspace_.view.raster.rect().contains(at))
+    const std::optional<Colour> c = workspace_.colourShownAt(at);
+    if (!c)
         return;
-    const Colour c = raster::at(workspace_.view.raster, at.x(), at.y());
-    if (c == colours::grid)
-        return;
-    colours_.setForButton(button, c);
+    colours_.setForButton(button, *c);
     log_.add(Change::Colours);
 }
 

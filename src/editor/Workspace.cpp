@@ -22,12 +22,28 @@ void Workspace::redrawView() {
     const std::optional<Colour> frame = view.paint(doc.workImage, mapping());
     if (frame)
         workFrameColour = frame;
-    log_.addPixels(view.raster.rect());
+    log_.addPixels(view.raster.rect() | QRect(QPoint(0, 0), mapping().viewSize()));
     copyWorkImageToSlot();
 }
 
+std::optional<Colour> Workspace::colourShownAt(QPoint at) const {
+    if (view.raster.rect().contains(at)) {
+        const Colour c = raster::at(view.raster, at.x(), at.y());
+        return c == colours::grid ? std::nullopt : std::optional<Colour>(c);
+    }
+    // A magnified view keeps no raster: it shows the work image's pixels.
+    if (!fixedCellSize)
+        return std::nullopt;
+    const std::optional<QPoint> cell = mapping().cellAt(at);
+    return cell ? std::optional<Colour>(raster::at(doc.workImage, cell->x(), cell->y()))
+                : std::nullopt;
+}
+
 void Workspace::showCells(const QRect& cells) {
-    log_.addPixels(view.paintCells(doc.workImage, mapping(), cells));
+    const QRect painted = view.paintCells(doc.workImage, mapping(), cells);
+    // A zoomed view keeps no raster: it is drawn from the work image where it changed.
+    log_.addPixels(painted.isEmpty() ? mapping().viewRect(cells.intersected(doc.workImage.rect()))
+                                     : painted);
 }
 
 void Workspace::commit(const QRect& changedCells) {
@@ -73,9 +89,65 @@ void Workspace::showHistoryStep(const std::optional<QImage>& image) {
 }
 
 void Workspace::refit(QSize image) {
-    const Fit fitted = fit(image, windowLayout.availableArea());
-    cellSize = fitted.cellSize;
-    view.resize(fitted.viewSize);
+    if (fixedCellSize) {
+        // A magnified view is drawn from the work image, part by part: it keeps no raster.
+        cellSize = *fixedCellSize;
+        view.raster = QImage();
+        view.picture = QImage();
+    } else {
+        const Fit fitted = fit(image, windowLayout.availableArea());
+        cellSize = fitted.cellSize;
+        view.resize(fitted.viewSize);
+    }
+    placeView();
+}
+
+void Workspace::placeView() {
+    const QSize content = mapping().viewSize();
+    viewport = zoom::place(content, windowLayout.availableArea());
+    scroll = zoom::clampScroll(scroll, content, viewport.visible);
+}
+
+void Workspace::zoomIn(std::optional<QPoint> anchor) {
+    zoomTo(zoom::larger(cellSize), anchor);
+}
+
+void Workspace::zoomOut(std::optional<QPoint> anchor) {
+    zoomTo(zoom::smaller(cellSize), anchor);
+}
+
+void Workspace::zoomToFit() {
+    zoomTo(std::nullopt, std::nullopt);
+}
+
+void Workspace::zoomTo(std::optional<int> fixed, std::optional<QPoint> anchor) {
+    const ViewMapping before = mapping();
+    const QSize visibleBefore = viewport.visible;
+    fixedCellSize = fixed;
+    refit(doc.workImage.size());
+    // The keys keep the pixel at the centre at the centre, though the visible part may grow.
+    const auto centre = [](QSize visible) {
+        return QPoint(visible.width() / 2, visible.height() / 2);
+    };
+    const QPoint from = anchor.value_or(centre(visibleBefore));
+    const QPoint to = anchor.value_or(centre(viewport.visible));
+    scroll =
+        zoom::clampScroll(zoom::anchoredScroll(before.scroll, from, to, before.cellSize, cellSize),
+                          mapping().viewSize(), viewport.visible);
+    if (!fixedCellSize)
+        view.clearDrawing();
+    redrawView();
+    if (afterZoom)
+        afterZoom(before);
+    log_.add(ChangeFlags(Change::Layout) | Change::Overlay | Change::Status);
+}
+
+void Workspace::scrollTo(QPoint to) {
+    const QPoint clamped = zoom::clampScroll(to, mapping().viewSize(), viewport.visible);
+    if (clamped == scroll)
+        return;
+    scroll = clamped;
+    log_.add(Change::Scrolled);
 }
 
 void Workspace::windowResized(QSize client) {

@@ -69,6 +69,37 @@ private slots:
         QVERIFY(std::holds_alternative<gesture::None>(w.editor.tools().gesture()));
     }
 
+    void viewKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("cellSize"); // after the key, from Fit at 10
+        QTest::addColumn<bool>("fixed");   // a fixed zoom after the key
+        QTest::addColumn<bool>("grid");    // the grid shown after the key
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << ctrl << 12 << true << true;
+        QTest::newRow("Ctrl++") << int(Qt::Key_Plus) << ctrl << 12 << true << true;
+        QTest::newRow("Ctrl+Shift++")
+            << int(Qt::Key_Plus) << int(ctrl | Qt::ShiftModifier) << 12 << true << true;
+        QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << ctrl << 8 << true << true;
+        QTest::newRow("Ctrl+0") << int(Qt::Key_0) << ctrl << 10 << false << true;
+        QTest::newRow("Ctrl+'") << int(Qt::Key_Apostrophe) << ctrl << 10 << false << false;
+    }
+    // The keys of the view reach the editor from the window.
+    void viewKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, cellSize);
+        QFETCH(bool, fixed);
+        QFETCH(bool, grid);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QCOMPARE(w.editor.workspace().cellSize, 10);
+        QTest::keyClick(&w.form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(w.editor.workspace().cellSize, cellSize);
+        QCOMPARE(w.editor.workspace().fixedCellSize.has_value(), fixed);
+        QCOMPARE(w.editor.workspace().viewOptions.grid, grid);
+    }
+
     void modeChooserReachesTheEditor() {
         Window w;
         auto* modes = w.child<QComboBox>("cbo_mode");

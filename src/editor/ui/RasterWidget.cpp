@@ -1,5 +1,7 @@
 #include "editor/ui/RasterWidget.h"
 
+#include "editor/ViewDrawing.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -34,12 +36,24 @@ void RasterWidget::refresh(const QRect& rect) {
         update(rect);
 }
 
+void RasterWidget::setBackdrop(std::optional<Colour> key, QColor backdrop) {
+    if (key_ == key && backdrop_ == backdrop)
+        return;
+    key_ = key;
+    backdrop_ = backdrop;
+    update();
+}
+
 void RasterWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect dirty = event->rect();
     painter.fillRect(dirty, palette().window());
-    if (raster_)
+    if (raster_ && key_) {
+        painter.fillRect(dirty, backdrop_);
+        painter.drawImage(dirty, viewdrawing::keyedOut(raster_->copy(dirty), *key_));
+    } else if (raster_) {
         painter.drawImage(dirty, *raster_, dirty);
+    }
     if (overlay_)
         overlay_(painter);
 }

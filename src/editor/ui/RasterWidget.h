@@ -1,10 +1,12 @@
 #pragma once
 
+#include "model/Colour.h"
 #include "model/MouseButton.h"
 
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -19,6 +21,9 @@ public:
     void setRaster(const QImage* raster);
     // Repaints the given raster rectangle, or all of it; resizes to the raster when it changed.
     void refresh(const QRect& rect = {});
+    // Pixels of `key` shown over `backdrop` instead of in the key colour; none shows them as
+    // they are.
+    void setBackdrop(std::optional<Colour> key, QColor backdrop);
     // Drawn after the raster on every repaint; it never changes the raster's pixels.
     void setOverlay(std::function<void(QPainter&)> overlay) { overlay_ = std::move(overlay); }
 
@@ -38,4 +43,6 @@ protected:
 private:
     const QImage* raster_ = nullptr;
     std::function<void(QPainter&)> overlay_;
+    std::optional<Colour> key_;
+    QColor backdrop_;
 };
