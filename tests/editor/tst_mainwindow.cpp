@@ -100,6 +100,27 @@ private slots:
         QCOMPARE(w.editor.workspace().viewOptions.grid, grid);
     }
 
+    // A click on the magnified, scrolled view paints the cell drawn under the pointer, and the
+    // view shows it there.
+    void clickOnTheZoomedViewShowsThePaintedCell() {
+        Window w;
+        w.editor.chooseMode(iconmode::listIndex(IconMode::AnySize));
+        w.prompts.sizes.push_back(QSize(230, 230));
+        w.editor.customSelectorDoubleClicked();
+        for (int step = 0; step < 3; ++step)
+            w.editor.zoomIn();
+        QVERIFY(w.editor.workspace().scroll != QPoint(0, 0));
+        auto* view = w.child<QWidget>("picContainer");
+        const ViewMapping m = w.editor.workspace().mapping();
+        const QPoint cell = m.cellOf(m.viewPoint(QPoint(218, 214))) + QPoint(1, 1);
+        const QPoint at = m.visibleRect(m.viewRect(cell)).center();
+        QTest::mouseClick(view, Qt::LeftButton, {}, at);
+        QCOMPARE(raster::at(w.editor.document().workImage, cell.x(), cell.y()),
+                 w.editor.colours().left);
+        const QImage shown = view->grab().toImage();
+        QCOMPARE(Colour::fromQRgb(shown.pixel(at)), w.editor.colours().left);
+    }
+
     void modeChooserReachesTheEditor() {
         Window w;
         auto* modes = w.child<QComboBox>("cbo_mode");
