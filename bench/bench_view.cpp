@@ -101,13 +101,16 @@ void BM_ZoomStepAround32(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomStepAround32);
 
-// A pencil move at 32 pixels per cell: the cells it paints, and the view pixels it reports.
+// A pencil move at 32 pixels per cell, one cell a step: the view pixels it reports for repaint
+// are those of the one cell it painted.
 void BM_PencilMoveAt32(benchmark::State& state) {
     ZoomedEditor e;
     e.editor.chooseTool(Tool::Pencil);
     QRect reported;
-    QObject::connect(&e.editor, &Editor::changed,
-                     [&](const Changes& changes) { reported = changes.viewRect; });
+    QObject::connect(&e.editor, &Editor::changed, [&](const Changes& changes) {
+        if (changes.has(Change::Pixels))
+            reported = changes.viewRect;
+    });
     e.editor.viewPressed(MouseButton::Left, {}, QPoint(5, 5));
     int x = 5;
     for (auto _ : state) {
