@@ -7,12 +7,17 @@
 #include "editor/Editor.h"
 #include "editor/StartUp.h"
 #include "editor/ui/MainWindow.h"
+#include "iconfile/MetafileRenderer.h"
 #include "import/ui/ImportWindowPicker.h"
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QScreen>
 #include <cstdio>
+#include <memory>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 ScreenFacts primaryScreen() {
@@ -50,28 +55,43 @@ int runEditor(int argc, char** argv) {
     importer.setMainWindow(&window);
     window.show();
 
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
-    window.startUp(arguments.join(' '));
+    // Each file name is one argument, blanks and all; the editor says what it does with more
+    // than one.
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("icon"), QStringLiteral("The icon file to open."),
+                                 QStringLiteral("[icon]"));
+    parser.parse(QApplication::arguments());
+    window.startUp(parser.positionalArguments());
     return app.exec();
 }
 
-int runHeadless(int argc, char** argv) {
-    // The conversion shows nothing, but a metafile's text needs fonts and so a GUI application;
-    // the offscreen platform gives one without a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Its errors go to stderr as one line of its own: the platform's notes about the desktop
+// The conversions start no application at all: a GUI application costs more than converting a
+// small picture. Only a metafile's text needs one (for fonts), so it starts then, on the offscreen
+// platform, which needs no display.
+int runHeadless(int& argc, char** argv, const QStringList& arguments) {
+    // Qt's errors go to stderr as one line of their own: the platform's notes about the desktop
     // session would only add noise there.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtFatalMsg)
             std::fprintf(stderr, "%s\n", qPrintable(text));
     });
-    QGuiApplication app(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
+    std::unique_ptr<QGuiApplication> fonts;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    setGuiApplicationStarter([&] {
+        // An application belongs to the main thread; a batch starts it there before its workers
+        // when an input may be a metafile.
+        if (!fonts && std::this_thread::get_id() == mainThread) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            fonts = std::make_unique<QGuiApplication>(argc, argv);
+        }
+        return fonts != nullptr;
+    });
+    QTextStream in(stdin);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return runCommandLine(arguments, out, err);
+    const int status = runCommandLine(arguments, {&in, out, err, ::isatty(STDERR_FILENO) == 1});
+    setGuiApplicationStarter(nullptr);
+    return status;
 }
 } // namespace
 
@@ -79,5 +99,6 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    return isCommandLineRequest(arguments) ? runHeadless(argc, argv) : runEditor(argc, argv);
+    return isCommandLineRequest(arguments) ? runHeadless(argc, argv, arguments)
+                                           : runEditor(argc, argv);
 }

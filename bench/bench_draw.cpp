@@ -25,7 +25,7 @@ struct StartedEditor : ScriptedServices {
             editor.windowResized({side * 2, side});
     }
     StartedEditor() {
-        editor.startUp(QStringLiteral(" "));
+        editor.startUp({QStringLiteral(" ")});
         editor.windowResized(layout::designClient);
     }
 };

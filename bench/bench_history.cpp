@@ -171,7 +171,7 @@ struct StartedEditor : ScriptedServices {
     explicit StartedEditor(std::size_t ceilingMegabytes) {
         settings.setValue(settings::historySection, settings::historyCeilingKey,
                           QString::number(ceilingMegabytes));
-        editor.startUp(QStringLiteral(" "));
+        editor.startUp({QStringLiteral(" ")});
         editor.windowResized(layout::designClient);
         editor.chooseMode(iconmode::listIndex(IconMode::AnySize));
         prompts.sizes.push_back(largest);

@@ -1,6 +1,7 @@
 #include "convert/CommandLine.h"
 
 #include "Version.h"
+#include "convert/Batch.h"
 #include "convert/Conversion.h"
 #include "model/IconDocument.h"
 
@@ -13,9 +14,12 @@ const char* const usage =
     "Usage: glyphsmith [ICON-FILE]\n"
     "       glyphsmith --convert INPUT OUTPUT [--mode 32x32|16x16|multi|any|all] [--size WxH]\n"
     "                  [--bits 24|32] [--transparent RRGGBB]\n"
+    "       glyphsmith --batch OUTDIR INPUT... [the options of --convert] [--jobs N]\n"
     "       glyphsmith -h | --help | --version\n"
     "\n"
     "Converts INPUT (an icon, cursor or picture) into the icon file OUTPUT without a window.\n"
+    "With --batch, converts each INPUT into OUTDIR/NAME.ico, NAME being the INPUT's name without\n"
+    "its extension; an INPUT of - reads more input names from standard input, one per line.\n"
     "  --mode         the images written: 32x32, 16x16, multi (both), any (the custom size)\n"
     "                 or all (every image there is); by default the mode the icon's images\n"
     "                 give, multi for pictures\n"
@@ -24,10 +28,13 @@ const char* const usage =
     "  --bits         bits per pixel of the custom-size image (default 32)\n"
     "  --transparent  the colour that becomes transparent (default EFEFEF, the editor's\n"
     "                 window background)\n"
+    "  --jobs         how many files --batch converts at once (default: one per processor)\n"
     "  -h, --help     show this text\n"
     "  --version      show the version\n";
 
 const QLatin1String convertOption("--convert");
+const QLatin1String batchOption("--batch");
+const QLatin1String standardInput("-");
 
 bool isHelp(const QString& arg) {
     return arg == QLatin1String("-h") || arg == QLatin1String("--help");
@@ -59,10 +66,18 @@ std::optional<QSize> sizeNamed(const QString& text) {
     return size;
 }
 
-// The options of a conversion; the error text on failure.
-std::variant<ConversionOptions, QString> parseConversion(const QStringList& args) {
+// What the options of a conversion or a batch give.
+struct ParsedArguments {
     ConversionOptions options;
     QStringList positional;
+    int jobs = 0;
+};
+
+// The options of a conversion or (with `batch`) a batch; the error text on failure.
+std::variant<ParsedArguments, QString> parseArguments(const QStringList& args, bool batch) {
+    ConversionOptions options;
+    QStringList positional;
+    int jobs = 0;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         const auto value = [&]() -> std::optional<QString> {
@@ -70,7 +85,7 @@ std::variant<ConversionOptions, QString> parseConversion(const QStringList& args
                 return std::nullopt;
             return args[++i];
         };
-        if (arg == convertOption)
+        if (arg == (batch ? batchOption : convertOption))
             continue;
         if (arg == QLatin1String("--mode")) {
             const std::optional<QString> v = value();
@@ -94,17 +109,57 @@ std::variant<ConversionOptions, QString> parseConversion(const QStringList& args
             if (!colour)
                 return QStringLiteral("--transparent needs a colour as RRGGBB, such as EFEFEF");
             options.transparent = *colour;
-        } else if (arg.startsWith('-')) {
+        } else if (batch && arg == QLatin1String("--jobs")) {
+            const std::optional<QString> v = value();
+            bool ok = false;
+            jobs = v ? v->toInt(&ok) : 0;
+            if (!ok || jobs < 1)
+                return QStringLiteral("--jobs needs a number of at least 1");
+        } else if (arg.startsWith('-') && !(batch && arg == standardInput)) {
             return QStringLiteral("unknown option %1 (see --help)").arg(arg);
         } else {
             positional << arg;
         }
     }
-    if (positional.size() != 2)
+    return ParsedArguments{options, positional, jobs};
+}
+
+std::variant<ConversionOptions, QString> parseConversion(const QStringList& args) {
+    auto parsed = parseArguments(args, false);
+    if (const QString* problem = std::get_if<QString>(&parsed))
+        return *problem;
+    ParsedArguments& arguments = std::get<ParsedArguments>(parsed);
+    if (arguments.positional.size() != 2)
         return QStringLiteral("--convert needs an INPUT and an OUTPUT file (see --help)");
-    options.input = positional[0];
-    options.output = positional[1];
-    return options;
+    arguments.options.input = arguments.positional[0];
+    arguments.options.output = arguments.positional[1];
+    return arguments.options;
+}
+
+// The batch, with each "-" among the inputs replaced by the names `in` holds, one a line.
+std::variant<BatchRequest, QString> parseBatch(const QStringList& args, QTextStream* in) {
+    const auto parsed = parseArguments(args, true);
+    if (const QString* problem = std::get_if<QString>(&parsed))
+        return *problem;
+    const ParsedArguments& arguments = std::get<ParsedArguments>(parsed);
+    if (arguments.positional.size() < 2)
+        return QStringLiteral("--batch needs an OUTDIR and at least one INPUT (see --help)");
+    BatchRequest request;
+    request.outputFolder = arguments.positional.front();
+    request.conversion = arguments.options;
+    request.jobs = arguments.jobs;
+    for (const QString& input : arguments.positional.sliced(1)) {
+        if (input != standardInput) {
+            request.inputs << input;
+            continue;
+        }
+        while (in != nullptr && !in->atEnd()) {
+            const QString name = in->readLine();
+            if (!name.isEmpty())
+                request.inputs << name;
+        }
+    }
+    return request;
 }
 } // namespace
 
@@ -114,6 +169,12 @@ bool isCommandLineRequest(const QStringList& arguments) {
 }
 
 int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    return runCommandLine(arguments, {nullptr, out, err, false});
+}
+
+int runCommandLine(const QStringList& arguments, const Console& console) {
+    QTextStream& out = console.out;
+    QTextStream& err = console.err;
     if (std::any_of(arguments.begin(), arguments.end(), isHelp)) {
         out << usage;
         return 0;
@@ -126,6 +187,12 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         err << "glyphsmith: " << problem << '\n';
         return 2;
     };
+    if (arguments.contains(batchOption)) {
+        const auto parsed = parseBatch(arguments, console.in);
+        if (const QString* problem = std::get_if<QString>(&parsed))
+            return usageError(*problem);
+        return convertBatch(std::get<BatchRequest>(parsed), out, err, console.errIsTerminal);
+    }
     if (!arguments.contains(convertOption)) {
         for (const QString& arg : arguments)
             if (arg.startsWith('-'))

@@ -126,10 +126,9 @@ int convertFile(const ConversionOptions& options, QTextStream& err) {
     }
 
     const std::optional<AppError> error = icowriter::writeIconFile(
-        options.output, images, iconMode, options.transparent, options.bits);
-    if (error) {
-        err << "glyphsmith: " << options.output << ": " << error->message() << '\n';
-        return 1;
-    }
+        options.output, images, iconMode, options.transparent, options.bits,
+        options.flushEachFile ? icowriter::Flush::BeforeReturn : icowriter::Flush::ByCaller);
+    if (error)
+        return fail(QStringLiteral("%1: %2").arg(options.output, error->message()));
     return 0;
 }

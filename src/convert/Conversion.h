@@ -20,6 +20,8 @@ struct ConversionOptions {
     int bits = 32; // of the Custom image
     std::optional<QSize> customSize; // of a picture's Custom image; unset: from the picture
     Colour transparent = defaultConversionTransparent;
+    // A batch flushes its whole folder once at the end instead of each file.
+    bool flushEachFile = true;
 };
 
 // Converts a picture or an icon into an icon file without a window, through the same reader and

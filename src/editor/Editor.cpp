@@ -34,7 +34,7 @@ Editor::Editor(const Services& services, Colour windowBackground, QString progra
     files_.closeSecondaryWindows = [this] { emit closeSecondaryWindows(); };
 }
 
-void Editor::startUp(const QString& rawCommandLine) {
+void Editor::startUp(const QStringList& arguments) {
     run([&] {
         IconDocument& doc = workspace_.doc;
         workspace_.cellSize = 10;
@@ -58,8 +58,11 @@ void Editor::startUp(const QString& rawCommandLine) {
                 160,
             layout::tools.top() + 5};
 
-        const CommandLineRequest request = parseCommandLine(rawCommandLine);
-        if (request.kind == CommandLineRequest::BlankSlots) {
+        const CommandLineRequest request = parseCommandLine(arguments);
+        if (request.kind == CommandLineRequest::TooManyFiles)
+            services_.messages.message(tooManyFilesMessage(arguments));
+        if (request.kind == CommandLineRequest::BlankSlots ||
+            request.kind == CommandLineRequest::TooManyFiles) {
             // Drawn, not stored: the Small slot holds no picture until it is selected, loaded
             // or built (the Large slot has one from the repaint above).
             for (SlotKind kind : {SlotKind::Small, SlotKind::Large})

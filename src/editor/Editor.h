@@ -15,6 +15,7 @@
 #include "editor/Workspace.h"
 
 #include <QObject>
+#include <QStringList>
 
 // The main window's logic without any widget: the window forwards its events here as typed
 // calls and draws what the parts hold, read through the const accessors; tests drive the same
@@ -74,8 +75,8 @@ public:
     bool importWaiting() const { return importWait_.waiting(); }
 
     // Start-up after the window is shown: everything from sampling the transparent colour to
-    // the command line. `rawCommandLine` is the text after the program name.
-    void startUp(const QString& rawCommandLine);
+    // the command line. `arguments` are its words after the program name.
+    void startUp(const QStringList& arguments);
 
     // The view and the slots.
     void redrawView() {

@@ -16,9 +16,12 @@ std::optional<Message> environmentRefusal(const ScreenFacts& screen) {
     return std::nullopt;
 }
 
-CommandLineRequest parseCommandLine(const QString& raw) {
-    if (raw.isEmpty())
+CommandLineRequest parseCommandLine(const QStringList& arguments) {
+    if (arguments.isEmpty())
         return {CommandLineRequest::BlankSlots, {}};
+    if (arguments.size() > 1)
+        return {CommandLineRequest::TooManyFiles, {}};
+    const QString& raw = arguments.front();
     if (raw == QStringLiteral(" "))
         return {CommandLineRequest::Nothing, {}};
     // A quoted path loses its first and last character, whatever the last one is.
@@ -26,4 +29,12 @@ CommandLineRequest parseCommandLine(const QString& raw) {
     if (path.isEmpty())
         return {CommandLineRequest::Nothing, {}};
     return {CommandLineRequest::OpenFile, path};
+}
+
+Message tooManyFilesMessage(const QStringList& arguments) {
+    return {applicationTitle + QStringLiteral(" opens one icon file at a time and was given %1:\n\n"
+                                              "%2\n\nOpen them one after another.")
+                                   .arg(arguments.size())
+                                   .arg(arguments.join('\n')),
+            applicationTitle, MessageIcon::Information, MessageButtons::Ok};
 }

@@ -3,6 +3,7 @@
 #include "platform/Messages.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 struct ScreenFacts {
@@ -16,8 +17,10 @@ std::optional<Message> environmentRefusal(const ScreenFacts& screen);
 
 // What the command line asks for at start-up.
 struct CommandLineRequest {
-    enum Kind { BlankSlots, Nothing, OpenFile } kind;
+    enum Kind { BlankSlots, Nothing, OpenFile, TooManyFiles } kind;
     QString path; // OpenFile only
 };
-// `raw` is the whole text after the program name.
-CommandLineRequest parseCommandLine(const QString& raw);
+// `arguments` are the command line's words after the program name: none starts blank, one names
+// the file to open (one blank opens nothing), more are refused with tooManyFilesMessage.
+CommandLineRequest parseCommandLine(const QStringList& arguments);
+Message tooManyFilesMessage(const QStringList& arguments);

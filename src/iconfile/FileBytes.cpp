@@ -1,7 +1,10 @@
 #include "iconfile/FileBytes.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,6 +38,39 @@ private:
     int fd_;
 };
 
+// The error of a failed write, open or rename of `path`, from the system's error number.
+AppError writeError(const QString& path, int number) {
+    switch (number) {
+    case ENOENT:
+    case ENOTDIR:
+        return errors::make(errors::pathNotFound);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return errors::make(errors::permissionDenied);
+    case ENOSPC:
+    case EDQUOT:
+        return errors::make(errors::diskFull);
+    case EISDIR:
+        return errors::isDirectory();
+    default:
+        return AppError{
+            errors::pathFileAccess,
+            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), qt_error_string(number))};
+    }
+}
+
+// A name beside `target` that no other writer of this or another process picks: the process
+// number and a counter, hidden by its leading dot.
+QByteArray temporaryNameFor(const QString& target) {
+    static std::atomic<unsigned> counter{0};
+    const QFileInfo info(target);
+    return QFile::encodeName(info.path() + QStringLiteral("/.%1.%2-%3.tmp")
+                                               .arg(info.fileName())
+                                               .arg(::getpid())
+                                               .arg(counter.fetch_add(1)));
+}
+
 } // namespace
 
 // Plain system calls: the reader opens many small files, and QFile's own bookkeeping costs
@@ -63,6 +99,39 @@ std::variant<QByteArray, AppError> readFileBytes(const QString& path) {
     }
     bytes.truncate(filled);
     return bytes;
+}
+
+std::optional<AppError> replaceFileUnflushed(const QString& path, const QByteArray& bytes) {
+    QByteArray temporary;
+    int fd = -1;
+    do {
+        temporary = temporaryNameFor(path);
+        // 0666 less the umask: the permissions a new file of the editor's Save gets.
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    } while (fd < 0 && (errno == EEXIST || errno == EINTR));
+    if (fd < 0)
+        return writeError(path, errno);
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t wrote =
+            ::write(fd, bytes.constData() + written, std::size_t(bytes.size() - written));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            // A write that takes nothing without an error means the disk had no room.
+            const int number = wrote < 0 ? errno : ENOSPC;
+            ::close(fd);
+            ::unlink(temporary.constData());
+            return writeError(path, number);
+        }
+        written += wrote;
+    }
+    if (::close(fd) != 0 || ::rename(temporary.constData(), QFile::encodeName(path)) != 0) {
+        const int number = errno;
+        ::unlink(temporary.constData());
+        return writeError(path, number);
+    }
+    return std::nullopt;
 }
 
 std::variant<IconBytes, AppError> iconBytes(QByteArray bytes) {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <variant>
 
 namespace iconfile {
@@ -21,5 +22,12 @@ struct IconBytes {
     ico::IcoDirectory directory;
 };
 std::variant<IconBytes, AppError> iconBytes(QByteArray bytes);
+
+// Replaces the file at `path` with `bytes` without waiting for the disk: the bytes go to a new
+// temporary file in the same folder, which is renamed over the target once whole, so the target
+// is the old file or the whole new one, never a part. Making it durable is the caller's part,
+// for many files with one flush of their file system. A failure removes the temporary file and
+// leaves the target as it was.
+std::optional<AppError> replaceFileUnflushed(const QString& path, const QByteArray& bytes);
 
 } // namespace iconfile

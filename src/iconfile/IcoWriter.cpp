@@ -1,5 +1,6 @@
 #include "iconfile/IcoWriter.h"
 
+#include "iconfile/FileBytes.h"
 #include "iconfile/IcoRecords.h"
 #include "iconfile/IconFileReader.h"
 #include "model/IconDocument.h"
@@ -228,12 +229,15 @@ QByteArray encodeIcon(const IconImages& images, IconMode iconMode, Colour transp
 }
 
 std::optional<AppError> writeIconFile(const QString& path, const IconImages& images,
-                                      IconMode iconMode, Colour transparent, int customBits) {
+                                      IconMode iconMode, Colour transparent, int customBits,
+                                      Flush flush) {
     if (savedSlots(images, iconMode).empty())
         return std::nullopt;
     if (std::optional<AppError> error = checkIconImages(images, iconMode, customBits))
         return error;
     const QByteArray bytes = encodeIcon(images, iconMode, transparent, customBits);
+    if (flush == Flush::ByCaller)
+        return iconfile::replaceFileUnflushed(path, bytes);
 
     QSaveFile file(path);
     // Unbuffered, so a failing write shows here: a buffered one would only fail while commit()

@@ -69,12 +69,17 @@ std::optional<AppError> checkIconImages(const IconImages& images, IconMode iconM
 QByteArray encodeIcon(const IconImages& images, IconMode iconMode, Colour transparent,
                       int customBits);
 
+// When a written file reaches the disk: before writeIconFile returns (a save), or with the
+// caller's one flush of the whole file system after many files (a batch).
+enum class Flush { BeforeReturn, ByCaller };
+
 // Replaces the file at `path` with the icon in one step: the bytes go to a temporary file in the
 // same folder, which is then renamed over the target, so a failure leaves an existing file as it
 // was. A mode outside 1..5 writes nothing and returns no error. `customBits` (24 or 32) is used
 // where the Custom image is saved.
 std::optional<AppError> writeIconFile(const QString& path, const IconImages& images,
-                                      IconMode iconMode, Colour transparent, int customBits);
+                                      IconMode iconMode, Colour transparent, int customBits,
+                                      Flush flush = Flush::BeforeReturn);
 
 // The text of the message box that reports a failed save.
 QString writeFailureMessage(const AppError& error);

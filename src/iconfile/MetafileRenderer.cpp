@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include <libwmf/api.h>
 
@@ -96,9 +97,28 @@ private:
     wmf_error_t error_ = wmf_E_None;
 };
 
+std::function<bool()>& guiApplicationStarter() {
+    static std::function<bool()> start;
+    return start;
+}
+
 } // namespace
 
+void setGuiApplicationStarter(std::function<bool()> start) {
+    guiApplicationStarter() = std::move(start);
+}
+
+bool metafileTextDrawable() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+        return true;
+    return guiApplicationStarter() && guiApplicationStarter()();
+}
+
 std::variant<QImage, AppError> renderMetafile(const QByteArray& bytes, Colour background) {
+    // The player keeps no promise about several pictures at once on different threads; a
+    // batch's workers take turns here.
+    static std::mutex playing;
+    const std::lock_guard<std::mutex> turn(playing);
     const auto frame = wmf::readMetafileFrame(bytes);
     if (const AppError* error = std::get_if<AppError>(&frame))
         return *error;
@@ -127,9 +147,7 @@ std::variant<QImage, AppError> renderMetafile(const QByteArray& bytes, Colour ba
     d.image = raster::filled(std::get<QSize>(size), background);
     if (d.image.isNull())
         return errors::make(errors::outOfMemory);
-    // QFont needs a GUI application; the command-line conversion runs without one and leaves
-    // text out.
-    d.drawsText = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    d.drawsText = metafileTextDrawable();
     player.api()->user_data = &d;
     d.painter.begin(&d.image);
     const wmf_error_t played = wmf_play(player.api(), 0, &drawn);

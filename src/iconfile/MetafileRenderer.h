@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <functional>
 #include <variant>
 
 // The metafile player (libwmf) and every allocation it makes for one picture stay below this:
@@ -22,3 +23,11 @@ static_assert(metafilePlayerBudget +
 // memory. A damaged, truncated or oversized metafile gives error 481, a player that ran out of
 // its budget error 7.
 std::variant<QImage, AppError> renderMetafile(const QByteArray& bytes, Colour background);
+
+// Text needs fonts, and fonts a GUI application. A program that starts without one (the command
+// line) names here how to start it; `start` is called on the thread that renders and returns
+// whether fonts are there. Without it, or when it returns false, text is left out.
+void setGuiApplicationStarter(std::function<bool()> start);
+// Whether a metafile's text can be drawn now, after starting the GUI application if it is not
+// running and a starter is set.
+bool metafileTextDrawable();

@@ -55,7 +55,7 @@ private slots:
         QFETCH(QPoint, at);
         QFETCH(int, button);
         const MouseButton pressed = button == 1 ? MouseButton::Left : MouseButton::Right;
-        EditorHarness h(QStringLiteral(" "), grey);
+        EditorHarness h({QStringLiteral(" ")}, grey);
         if (spectrum)
             h.editor.spectrumPressed(pressed, at);
         else
@@ -67,7 +67,7 @@ private slots:
     }
 
     void transparentSwatchGivesTheTransparentColour() {
-        EditorHarness h(QStringLiteral(" "), grey);
+        EditorHarness h({QStringLiteral(" ")}, grey);
         h.editor.transparentSwatchPressed(MouseButton::Left);
         h.editor.transparentSwatchPressed(MouseButton::Right);
         QCOMPARE(h.editor.colours().left, grey);
@@ -75,7 +75,7 @@ private slots:
     }
 
     void dialogAfterPalettePress() {
-        EditorHarness h(QStringLiteral(" "), grey);
+        EditorHarness h({QStringLiteral(" ")}, grey);
         h.editor.chooseTool(Tool::Eraser);
         h.prompts.colours.push_back(grey);
         h.editor.paletteSwatchPressed(MouseButton::Right, {4 * 16, 16}); // red

@@ -261,7 +261,7 @@ private slots:
         desktop.settings.setValue(settings::historySection, settings::historyCeilingKey,
                                   QStringLiteral("3"));
         Editor editor(desktop.services(), paper, QStringLiteral("/nonexistent"));
-        editor.startUp(QStringLiteral(" "));
+        editor.startUp({QStringLiteral(" ")});
         QCOMPARE(editor.workspace().history.ceiling(), std::size_t(3) << 20);
     }
 };

@@ -99,12 +99,12 @@ private slots:
     }
 
     void buildNeedsASourcePicture_data() {
-        QTest::addColumn<QString>("commandLine");
-        QTest::newRow("plain start-up") << QString();
-        QTest::newRow("nothing on the command line") << QStringLiteral(" ");
+        QTest::addColumn<QStringList>("commandLine");
+        QTest::newRow("plain start-up") << QStringList();
+        QTest::newRow("nothing on the command line") << QStringList{" "};
     }
     void buildNeedsASourcePicture() {
-        QFETCH(QString, commandLine);
+        QFETCH(QStringList, commandLine);
         EditorHarness h{commandLine};
         const QImage before = h.editor.document().workImage;
         QVERIFY(!h.editor.document().slot(SlotKind::Small).hasPicture);

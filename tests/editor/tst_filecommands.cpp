@@ -252,13 +252,13 @@ private slots:
     }
 
     void commandLineOpensTheFile() {
-        const QString file = path("cli.ico");
+        const QString file = path("command line.ico");
         QVERIFY(saveIcon({{fixture::solid({16, 16}, red.toQRgb()), 32}}, file));
-        EditorHarness f('"' + file + '"');
+        EditorHarness f(QStringList{file});
         QCOMPARE(f.editor.document().iconMode, IconMode::SmallOnly);
         QCOMPARE(f.pixel(0, 0), red);
 
-        EditorHarness missing(path("nowhere.ico"));
+        EditorHarness missing(QStringList{path("nowhere.ico")});
         QCOMPARE(missing.prompts.texts(), QStringList{"Error # 53 - File not found"});
         QCOMPARE(missing.editor.workspace().pathLabel, QStringLiteral("Untitled"));
     }

@@ -32,7 +32,7 @@ struct Waiting : ScriptedServices {
                   programFolder.path()};
 
     Waiting() {
-        editor.startUp(QStringLiteral(" "));
+        editor.startUp({QStringLiteral(" ")});
         editor.windowResized(layout::designClient);
     }
     void click(QPoint at) {

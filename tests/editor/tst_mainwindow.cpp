@@ -16,7 +16,7 @@ class MainWindowTest : public QObject {
 
         Window() {
             form.show();
-            form.startUp(QStringLiteral(" "));
+            form.startUp({QStringLiteral(" ")});
             form.activateWindow();
         }
         template <typename T> T* child(const char* name) {

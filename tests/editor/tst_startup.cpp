@@ -39,21 +39,26 @@ private slots:
     }
 
     void commandLine_data() {
-        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<CommandLineRequest::Kind>("kind");
         QTest::addColumn<QString>("path");
-        QTest::newRow("empty") << "" << CommandLineRequest::BlankSlots << "";
-        QTest::newRow("one blank") << " " << CommandLineRequest::Nothing << "";
-        QTest::newRow("quoted") << "\"/tmp/my icons/a.ico\"" << CommandLineRequest::OpenFile
-                                << "/tmp/my icons/a.ico";
-        QTest::newRow("unquoted with blanks")
-            << "/tmp/my icons/a.ico" << CommandLineRequest::OpenFile << "/tmp/my icons/a.ico";
-        QTest::newRow("two quotes only") << "\"\"" << CommandLineRequest::Nothing << "";
-        QTest::newRow("two blanks") << "  " << CommandLineRequest::OpenFile << "  ";
+        QTest::newRow("none") << QStringList() << CommandLineRequest::BlankSlots << "";
+        QTest::newRow("one blank") << QStringList{" "} << CommandLineRequest::Nothing << "";
+        QTest::newRow("empty") << QStringList{""} << CommandLineRequest::Nothing << "";
+        QTest::newRow("quoted") << QStringList{"\"/tmp/my icons/a.ico\""}
+                                << CommandLineRequest::OpenFile << "/tmp/my icons/a.ico";
+        QTest::newRow("a name with blanks")
+            << QStringList{"/tmp/my icons/a.ico"} << CommandLineRequest::OpenFile
+            << "/tmp/my icons/a.ico";
+        QTest::newRow("two quotes only")
+            << QStringList{"\"\""} << CommandLineRequest::Nothing << "";
+        QTest::newRow("two blanks") << QStringList{"  "} << CommandLineRequest::OpenFile << "  ";
+        QTest::newRow("two names")
+            << QStringList{"/tmp/my", "icons/a.ico"} << CommandLineRequest::TooManyFiles << "";
     }
     void commandLine() {
-        QFETCH(QString, raw);
-        const CommandLineRequest request = parseCommandLine(raw);
+        QFETCH(QStringList, arguments);
+        const CommandLineRequest request = parseCommandLine(arguments);
         QTEST(request.kind, "kind");
         QTEST(request.path, "path");
     }
@@ -107,7 +112,7 @@ private slots:
     }
 
     void blankCommandLineFillsSmallAndLarge() {
-        EditorHarness f{QString()};
+        EditorHarness f{QStringList()};
         // The Small slot is drawn blank but holds no picture until it is selected, loaded or
         // built: "Build 32x32 from 16x16" has no source yet.
         QVERIFY(!f.editor.document().slot(SlotKind::Small).hasPicture);
@@ -118,6 +123,16 @@ private slots:
         QCOMPARE(f.editor.document().customCaption(), QStringLiteral("48x48"));
         QCOMPARE(f.editor.workspace().pathLabel, QStringLiteral("Untitled"));
         QVERIFY(!f.editor.document().modified);
+    }
+
+    // Two names are two files, never one path with a blank: the editor says so and starts blank.
+    void twoFileNamesGiveAMessage() {
+        EditorHarness f{QStringList{"a.ico", "b.ico"}};
+        QCOMPARE(f.prompts.texts(), QStringList{"Glyphsmith opens one icon file at a time and was "
+                                                "given 2:\n\na.ico\nb.ico\n\nOpen them one after "
+                                                "another."});
+        QCOMPARE(f.editor.workspace().pathLabel, QStringLiteral("Untitled"));
+        QVERIFY(f.editor.document().slot(SlotKind::Large).hasPicture);
     }
 
     void exitPrompt_data() {
@@ -135,7 +150,7 @@ private slots:
         QFETCH(bool, modified);
         QFETCH(Answer, answer);
         QFETCH(bool, closes);
-        EditorHarness f(QStringLiteral(" "));
+        EditorHarness f;
         QFile leftover(f.programFolder.filePath(QStringLiteral("temp.ico")));
         QVERIFY(leftover.open(QIODevice::WriteOnly));
         leftover.close();

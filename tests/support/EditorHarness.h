@@ -17,11 +17,11 @@ struct EditorHarness : ScriptedServices {
     QTemporaryDir programFolder; // where "temp.ico" would lie beside the program
     Editor editor;
 
-    // `commandLine` is the text after the program name; one blank opens nothing.
-    explicit EditorHarness(const QString& commandLine = QStringLiteral(" "),
+    // `arguments` are the command line's after the program name; one blank opens nothing.
+    explicit EditorHarness(const QStringList& arguments = {QStringLiteral(" ")},
                            Colour windowBackground = defaultBackground)
         : background(windowBackground), editor(services(), windowBackground, programFolder.path()) {
-        editor.startUp(commandLine);
+        editor.startUp(arguments);
         editor.windowResized(layout::designClient);
     }
 

@@ -177,8 +177,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::startUp(const QString& rawCommandLine) {
-    editor_.startUp(rawCommandLine);
+void MainWindow::startUp(const QStringList& arguments) {
+    editor_.startUp(arguments);
     editor_.windowResized(client_->size());
     syncFromEditor();
 }

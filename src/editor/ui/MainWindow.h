@@ -25,7 +25,7 @@ public:
     explicit MainWindow(Editor& editor, QWidget* parent = nullptr);
 
     // The editor's start-up once the window is shown, then the layout for the window's size.
-    void startUp(const QString& rawCommandLine);
+    void startUp(const QStringList& arguments);
     // Brings the controls in line with the editor's state.
     void syncFromEditor();
 
