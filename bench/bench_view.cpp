@@ -20,7 +20,7 @@ struct ZoomedEditor : ScriptedServices {
     // The largest Custom image at 32 pixels per cell in the design-size window, every pixel
     // transparent: the checkerboard shows everywhere.
     ZoomedEditor() {
-        editor.startUp(QStringLiteral(" "));
+        editor.startUp({});
         editor.windowResized(layout::designClient);
         editor.chooseMode(iconmode::listIndex(IconMode::AnySize));
         prompts.sizes.push_back(largest);

@@ -19,6 +19,10 @@ struct ViewMapping {
     QSize image;
     QPoint scroll;
 
+    ViewMapping() = default;
+    ViewMapping(int cells, QSize imageSize, QPoint scrolled = {})
+        : cellSize(cells), image(imageSize), scroll(scrolled) {}
+
     // The view position shown at a point of the visible part, and back.
     QPoint viewPoint(QPoint visible) const { return visible + scroll; }
     QRect visibleRect(const QRect& view) const { return view.translated(-scroll); }

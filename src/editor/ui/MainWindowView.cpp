@@ -55,7 +55,10 @@ void MainWindow::buildViewControls() {
     darkPreviewsAction_->setCheckable(true);
     connect(darkPreviewsAction_, &QAction::triggered, &editor_, &Editor::setDarkPreviews);
 
-    QAction* view = Toolbar1->addAction(QStringLiteral("View"));
+    // Before the Help button, which stays the toolbar's last.
+    auto* view = new QAction(QStringLiteral("View"), Toolbar1);
+    Toolbar1->insertAction(Toolbar1->actions().isEmpty() ? nullptr : Toolbar1->actions().last(),
+                           view);
     view->setToolTip(QStringLiteral("Zoom, grid and transparency"));
     view->setMenu(menu);
     if (auto* button = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(view))) {
