@@ -101,8 +101,8 @@ void BM_ZoomStepAround32(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomStepAround32);
 
-// A pencil move at 32 pixels per cell, one cell a step: the view pixels it reports for repaint
-// are those of the one cell it painted.
+// A pencil move at 32 pixels per cell, one cell a step (and back across the row when it reaches
+// the edge): the view pixels it reports for repaint are those of the cells it painted.
 void BM_PencilMoveAt32(benchmark::State& state) {
     ZoomedEditor e;
     e.editor.chooseTool(Tool::Pencil);
