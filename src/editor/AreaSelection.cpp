@@ -30,6 +30,16 @@ void AreaSelection::clear() {
     }
 }
 
+void AreaSelection::viewRescaled(const ViewMapping& before) {
+    blockInView_ = {};
+    if (!outline_)
+        return;
+    const QPoint first = before.cellOf(outline_->topLeft());
+    const QPoint end =
+        before.cellOf(outline_->topLeft() + QPoint(outline_->width(), outline_->height()));
+    outline_ = workspace_.mapping().outline(QRect(first, end - QPoint(1, 1)));
+}
+
 void AreaSelection::arm() {
     imageUnderBlock_.reset();
     stage_ = Stage::Armed;

@@ -38,6 +38,14 @@ public:
     // Selected cells are shown: the outline marks cells, captured or not, and no band or paste.
     bool shown(bool bandInProgress) const;
 
+    // A block drawn away from the work image: pasted and floating, or dragged.
+    bool blockFloats() const {
+        return outline_ && !block_.isNull() &&
+               (stage_ == Stage::Floating || (!marching_ && stage_ != Stage::Armed));
+    }
+    // The cell size changed: the outline marks the same cells at the new size.
+    void viewRescaled(const ViewMapping& before);
+
     // Ends everything: the block leaves the view, nothing is selected or floating.
     void clear();
     // The area tool was chosen: the outline marches and a press begins a band.

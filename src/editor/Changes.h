@@ -17,6 +17,7 @@ enum class Change : unsigned {
     Overlay = 1u << 8,   // the previews and the marching rectangle above the view
     Focus = 1u << 9,     // the keyboard focus goes to the view
     Marching = 1u << 10, // only the dashes of the marching rectangle moved
+    Scrolled = 1u << 11, // the view scrolled: its visible part and the scroll bars
 };
 Q_DECLARE_FLAGS(ChangeFlags, Change)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ChangeFlags)

@@ -21,6 +21,16 @@ Editor::Editor(const Services& services, Colour windowBackground, QString progra
       effects_(workspace_, services_.messages), help_(services_, std::move(programFolder)) {
     log_.publish = [this](const Changes& changes) { emit changed(changes); };
     workspace_.afterSlotSwitch = [this] { pointer_.slotSwitched(); };
+    workspace_.afterZoom = [this](const ViewMapping& before) { selection_.viewRescaled(before); };
+    // A missing setting keeps the default.
+    const auto flag = [this](const QString& key, bool fallback) {
+        const QString value = services_.settings.value(settings::viewSection, key);
+        return value.isEmpty() ? fallback : value == QLatin1String("1");
+    };
+    Workspace::ViewOptions& options = workspace_.viewOptions;
+    options.grid = flag(settings::gridKey, options.grid);
+    options.checkerboard = flag(settings::checkerboardKey, options.checkerboard);
+    options.darkPreviews = flag(settings::darkPreviewsKey, options.darkPreviews);
     files_.closeSecondaryWindows = [this] { emit closeSecondaryWindows(); };
 }
 
@@ -136,4 +146,57 @@ bool Editor::exitRequested() {
         return false;
     }
     return command([&] { return files_.exitRequested(); }).value_or(false);
+}
+
+void Editor::wheelZoom(int steps, QPoint at) {
+    command([&] {
+        for (; steps > 0; --steps)
+            workspace_.zoomIn(at);
+        for (; steps < 0; ++steps)
+            workspace_.zoomOut(at);
+    });
+}
+
+namespace {
+void keep(SettingsStore& store, const QString& key, bool on) {
+    store.setValue(settings::viewSection, key, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+} // namespace
+
+void Editor::toggleGrid() {
+    run([&] {
+        bool& grid = workspace_.viewOptions.grid;
+        grid = !grid;
+        keep(services_.settings, settings::gridKey, grid);
+        log_.add(Change::Layout);
+    });
+}
+
+void Editor::setCheckerboard(bool on) {
+    run([&] {
+        workspace_.viewOptions.checkerboard = on;
+        keep(services_.settings, settings::checkerboardKey, on);
+        log_.add(Change::Layout);
+    });
+}
+
+void Editor::setDarkPreviews(bool on) {
+    run([&] {
+        workspace_.viewOptions.darkPreviews = on;
+        keep(services_.settings, settings::darkPreviewsKey, on);
+        log_.add(Change::Layout);
+    });
+}
+
+void Editor::viewCommand(ViewCommand which) {
+    switch (which) {
+    case ViewCommand::ZoomIn:
+        return zoomIn();
+    case ViewCommand::ZoomOut:
+        return zoomOut();
+    case ViewCommand::ZoomToFit:
+        return zoomToFit();
+    case ViewCommand::ToggleGrid:
+        return toggleGrid();
+    }
 }

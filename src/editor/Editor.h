@@ -11,6 +11,7 @@
 #include "editor/PointerTools.h"
 #include "editor/Services.h"
 #include "editor/TextCommand.h"
+#include "editor/ViewKeys.h"
 #include "editor/Workspace.h"
 
 #include <QObject>
@@ -139,15 +140,41 @@ public:
     }
 
     // The pointer over the view, the work image and the window.
+    // `at` is a point of the view's visible part; the tools hear the view position there.
     void viewPressed(MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) {
-        pointer([&] { pointer_.viewPressed(button, modifiers, at); });
+        pointer(
+            [&] { pointer_.viewPressed(button, modifiers, workspace_.mapping().viewPoint(at)); });
     }
     void viewMoved(MouseButton held, Qt::KeyboardModifiers modifiers, QPoint at) {
-        pointer([&] { pointer_.viewMoved(held, modifiers, at); });
+        pointer([&] { pointer_.viewMoved(held, modifiers, workspace_.mapping().viewPoint(at)); });
     }
     void viewReleased(MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) {
-        pointer([&] { pointer_.viewReleased(button, modifiers, at); });
+        pointer(
+            [&] { pointer_.viewReleased(button, modifiers, workspace_.mapping().viewPoint(at)); });
     }
+
+    // Zoom and scroll. The wheel zooms around the pointer, `at` in the visible part.
+    void zoomIn() {
+        command([&] { workspace_.zoomIn(); });
+    }
+    void zoomOut() {
+        command([&] { workspace_.zoomOut(); });
+    }
+    void zoomToFit() {
+        command([&] { workspace_.zoomToFit(); });
+    }
+    void wheelZoom(int steps, QPoint at);
+    void viewCommand(ViewCommand which);
+    void scrollTo(QPoint to) {
+        run([&] { workspace_.scrollTo(to); });
+    }
+    void scrollBy(QPoint by) {
+        run([&] { workspace_.scrollTo(workspace_.scroll + by); });
+    }
+    // The display choices, kept between runs.
+    void toggleGrid();
+    void setCheckerboard(bool on);
+    void setDarkPreviews(bool on);
     void workImageHovered(QPoint at) {
         run([&] { pointer_.workImageHovered(at); });
     }

@@ -166,11 +166,8 @@ void PointerTools::pointerLeftView() {
 
 void PointerTools::readViewColour(QPoint at) {
     // While a button is held the pointer may leave the view; off it there is no colour to read.
-    if (workspace_.view.raster.rect().contains(at)) {
-        const Colour c = raster::at(workspace_.view.raster, at.x(), at.y());
-        if (c != colours::grid)
-            colours_.colorUnderMouse = c;
-    }
+    if (const std::optional<Colour> c = workspace_.colourShownAt(at))
+        colours_.colorUnderMouse = *c;
     colours_.showColorUnderMouse();
 }
 
@@ -208,22 +205,10 @@ void PointerTools::floodPress(MouseButton button, QPoint at) {
 }
 
 void PointerTools::pickerPress(MouseButton button, QPoint at) {
-    if (!workspace_.view.raster.rect().contains(at))
+    const std::optional<Colour> c = workspace_.colourShownAt(at);
+    if (!c)
         return;
-    const Colour shown = raster::at(workspace_.view.raster, at.x(), at.y());
-    if (shown == colours::grid)
-        return;
-    // Where the view shows an image pixel, blended over the transparent colour, the picker takes
-    // the pixel's own colour.
-    Colour c = shown;
-    const QImage& work = workspace_.doc.workImage;
-    const std::optional<QPoint> cell = workspace_.mapping().cellAt(at);
-    if (cell && work.rect().contains(*cell)) {
-        const QRgb pixel = raster::pixelAt(work, cell->x(), cell->y());
-        if (Colour::fromQRgb(raster::shownOver(pixel, workspace_.view.background)) == shown)
-            c = pixels::picked(pixel, workspace_.doc.transparentColor);
-    }
-    colours_.setForButton(button, c);
+    colours_.setForButton(button, *c);
     log_.add(Change::Colours);
 }
 

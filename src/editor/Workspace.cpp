@@ -21,12 +21,24 @@ void Workspace::redrawView() {
     const std::optional<Colour> frame = view.paint(doc.workImage, mapping());
     if (frame)
         workFrameColour = frame;
-    log_.addPixels(view.raster.rect());
+    log_.addPixels(view.raster.rect() | QRect(QPoint(0, 0), mapping().viewSize()));
     copyWorkImageToSlot();
 }
 
+std::optional<Colour> Workspace::colourShownAt(QPoint at) const {
+    // The pixel of the cell under the pointer: on a grid line, or off the image, there is none.
+    const std::optional<QPoint> cell = mapping().cellAt(at);
+    if (!cell || !doc.workImage.rect().contains(*cell))
+        return std::nullopt;
+    return pixels::picked(raster::pixelAt(doc.workImage, cell->x(), cell->y()),
+                          doc.transparentColor);
+}
+
 void Workspace::showCells(const QRect& cells) {
-    log_.addPixels(view.paintCells(doc.workImage, mapping(), cells));
+    const QRect painted = view.paintCells(doc.workImage, mapping(), cells);
+    // A zoomed view keeps no raster: it is drawn from the work image where it changed.
+    log_.addPixels(painted.isEmpty() ? mapping().viewRect(cells.intersected(doc.workImage.rect()))
+                                     : painted);
 }
 
 void Workspace::commit(const QRect& changedCells) {
@@ -79,9 +91,65 @@ void Workspace::showHistoryStep(const std::optional<QImage>& image) {
 }
 
 void Workspace::refit(QSize image) {
-    const Fit fitted = fit(image, windowLayout.availableArea());
-    cellSize = fitted.cellSize;
-    view.resize(fitted.viewSize);
+    if (fixedCellSize) {
+        // A magnified view is drawn from the work image, part by part: it keeps no raster.
+        cellSize = *fixedCellSize;
+        view.raster = QImage();
+        view.picture = QImage();
+    } else {
+        const Fit fitted = fit(image, windowLayout.availableArea());
+        cellSize = fitted.cellSize;
+        view.resize(fitted.viewSize);
+    }
+    placeView();
+}
+
+void Workspace::placeView() {
+    const QSize content = mapping().viewSize();
+    viewport = zoom::place(content, windowLayout.availableArea());
+    scroll = zoom::clampScroll(scroll, content, viewport.visible);
+}
+
+void Workspace::zoomIn(std::optional<QPoint> anchor) {
+    zoomTo(zoom::larger(cellSize), anchor);
+}
+
+void Workspace::zoomOut(std::optional<QPoint> anchor) {
+    zoomTo(zoom::smaller(cellSize), anchor);
+}
+
+void Workspace::zoomToFit() {
+    zoomTo(std::nullopt, std::nullopt);
+}
+
+void Workspace::zoomTo(std::optional<int> fixed, std::optional<QPoint> anchor) {
+    const ViewMapping before = mapping();
+    const QSize visibleBefore = viewport.visible;
+    fixedCellSize = fixed;
+    refit(doc.workImage.size());
+    // The keys keep the pixel at the centre at the centre, though the visible part may grow.
+    const auto centre = [](QSize visible) {
+        return QPoint(visible.width() / 2, visible.height() / 2);
+    };
+    const QPoint from = anchor.value_or(centre(visibleBefore));
+    const QPoint to = anchor.value_or(centre(viewport.visible));
+    scroll =
+        zoom::clampScroll(zoom::anchoredScroll(before.scroll, from, to, before.cellSize, cellSize),
+                          mapping().viewSize(), viewport.visible);
+    if (!fixedCellSize)
+        view.clearDrawing();
+    redrawView();
+    if (afterZoom)
+        afterZoom(before);
+    log_.add(ChangeFlags(Change::Layout) | Change::Overlay | Change::Status);
+}
+
+void Workspace::scrollTo(QPoint to) {
+    const QPoint clamped = zoom::clampScroll(to, mapping().viewSize(), viewport.visible);
+    if (clamped == scroll)
+        return;
+    scroll = clamped;
+    log_.add(Change::Scrolled);
 }
 
 void Workspace::windowResized(QSize client) {

@@ -4,6 +4,7 @@
 #include "editor/Changes.h"
 #include "editor/ExpandedView.h"
 #include "editor/Layout.h"
+#include "editor/ViewZoom.h"
 #include "model/IconDocument.h"
 #include "model/ViewMapping.h"
 
@@ -34,9 +35,23 @@ public:
     // Runs after every slot switch: the area tool re-arms itself there.
     std::function<void()> afterSlotSwitch;
 
-    ViewMapping mapping() const { return {cellSize, doc.workImage.size()}; }
+    // How the view is shown; kept between runs by the editor.
+    struct ViewOptions {
+        bool grid = true;
+        bool checkerboard = true;  // transparent pixels over a checkerboard
+        bool darkPreviews = false; // the actual-size previews over a dark background
+    } viewOptions;
+    // The zoom: a fixed cell size, or none for "Fit".
+    std::optional<int> fixedCellSize;
+    // The view position at the visible part's top-left corner, and where the view stands.
+    QPoint scroll;
+    zoom::Viewport viewport;
+
+    ViewMapping mapping() const { return {cellSize, doc.workImage.size(), scroll}; }
     ModeRule enabledSelectors() const { return iconmode::rule(doc.iconMode); }
 
+    // The colour the view shows at view position `at`; none on a grid line or off the image.
+    std::optional<Colour> colourShownAt(QPoint at) const;
     // The whole view repainted from the work image, and the work image copied into the slot.
     void redrawView();
     // The view repainted for a block of cells that a tool changed in the work image.
@@ -63,8 +78,20 @@ public:
     // view is fitted to it again, as after a switch to the slot, but the history goes on.
     void showResizedImage();
 
+    // Zoom in or out one fixed size, or back to "Fit". The image pixel under `anchor` (a point
+    // of the visible part) stays there; without one, the pixel at the centre.
+    void zoomIn(std::optional<QPoint> anchor = std::nullopt);
+    void zoomOut(std::optional<QPoint> anchor = std::nullopt);
+    void zoomToFit();
+    // Scrolls the view so that view position `to` shows at the visible part's top-left corner.
+    void scrollTo(QPoint to);
+    // Runs after a zoom with the mapping before it: the selection's outline follows its cells.
+    std::function<void(const ViewMapping& before)> afterZoom;
+
 private:
     void refit(QSize image);
+    void zoomTo(std::optional<int> fixed, std::optional<QPoint> anchor);
+    void placeView();
     void showHistoryStep(const std::optional<QImage>& image);
 
     ChangeLog& log_;

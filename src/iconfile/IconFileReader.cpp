@@ -103,7 +103,9 @@ std::variant<IconFileContents, AppError> readIconData(const QByteArray& fileByte
     const auto read = iconfile::iconBytes(fileBytes);
     if (const AppError* error = std::get_if<AppError>(&read))
         return *error;
-    const auto& [bytes, directory] = std::get<iconfile::IconBytes>(read);
+    // Named references, not a structured binding: lambdas below capture them.
+    const QByteArray& bytes = std::get<iconfile::IconBytes>(read).bytes;
+    const ico::IcoDirectory& directory = std::get<iconfile::IconBytes>(read).directory;
     IconFileContents contents;
     contents.declaredCount = directory.declaredCount;
     const std::size_t count = directory.entries.size();

@@ -9,9 +9,23 @@
 // grid line in each cell's first column and row. Without a grid (cellSize 1) the repaint
 // stretches w image pixels over w + 1 view pixels. Every conversion between view positions and
 // image cells goes through here.
+//
+// The view may be larger than the room it is shown in: then only a part is visible, `scroll`
+// being the view position at the visible part's top-left corner. The pointer reports positions
+// in the visible part; viewPoint turns them into view positions, which every other function here
+// takes and returns.
 struct ViewMapping {
     int cellSize = 10;
     QSize image;
+    QPoint scroll;
+
+    ViewMapping() = default;
+    ViewMapping(int cells, QSize imageSize, QPoint scrolled = {})
+        : cellSize(cells), image(imageSize), scroll(scrolled) {}
+
+    // The view position shown at a point of the visible part, and back.
+    QPoint viewPoint(QPoint visible) const { return visible + scroll; }
+    QRect visibleRect(const QRect& view) const { return view.translated(-scroll); }
 
     // The image pixel that view pixel v shows along an axis of `length` image pixels.
     int shownPixel(int v, int length) const {

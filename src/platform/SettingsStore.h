@@ -25,4 +25,9 @@ inline const QString openIndexKey = QStringLiteral("cdOpenIndexSetting");
 // The undo history's memory ceiling in megabytes, read at start-up.
 inline const QString historySection = QStringLiteral("History");
 inline const QString historyCeilingKey = QStringLiteral("ceilingMegabytes");
+// How the view shows the image: "1" or "0".
+inline const QString viewSection = QStringLiteral("View");
+inline const QString gridKey = QStringLiteral("grid");
+inline const QString checkerboardKey = QStringLiteral("checkerboard");
+inline const QString darkPreviewsKey = QStringLiteral("darkPreviews");
 } // namespace settings

@@ -138,6 +138,58 @@ private slots:
         QVERIFY(std::holds_alternative<gesture::None>(w.editor.tools().gesture()));
     }
 
+    void viewKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("cellSize"); // after the key, from Fit at 10
+        QTest::addColumn<bool>("fixed");   // a fixed zoom after the key
+        QTest::addColumn<bool>("grid");    // the grid shown after the key
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << ctrl << 12 << true << true;
+        QTest::newRow("Ctrl++") << int(Qt::Key_Plus) << ctrl << 12 << true << true;
+        QTest::newRow("Ctrl+Shift++")
+            << int(Qt::Key_Plus) << int(ctrl | Qt::ShiftModifier) << 12 << true << true;
+        QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << ctrl << 8 << true << true;
+        QTest::newRow("Ctrl+0") << int(Qt::Key_0) << ctrl << 10 << false << true;
+        QTest::newRow("Ctrl+'") << int(Qt::Key_Apostrophe) << ctrl << 10 << false << false;
+    }
+    // The keys of the view reach the editor from the window.
+    void viewKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, cellSize);
+        QFETCH(bool, fixed);
+        QFETCH(bool, grid);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QCOMPARE(w.editor.workspace().cellSize, 10);
+        QTest::keyClick(&w.form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(w.editor.workspace().cellSize, cellSize);
+        QCOMPARE(w.editor.workspace().fixedCellSize.has_value(), fixed);
+        QCOMPARE(w.editor.workspace().viewOptions.grid, grid);
+    }
+
+    // A click on the magnified, scrolled view paints the cell drawn under the pointer, and the
+    // view shows it there.
+    void clickOnTheZoomedViewShowsThePaintedCell() {
+        Window w;
+        w.editor.chooseMode(iconmode::listIndex(IconMode::AnySize));
+        w.prompts.sizes.push_back(QSize(230, 230));
+        w.editor.customSelectorDoubleClicked();
+        for (int step = 0; step < 3; ++step)
+            w.editor.zoomIn();
+        QVERIFY(w.editor.workspace().scroll != QPoint(0, 0));
+        auto* view = w.child<QWidget>("picContainer");
+        const ViewMapping m = w.editor.workspace().mapping();
+        const QPoint cell = m.cellOf(m.viewPoint(QPoint(218, 214))) + QPoint(1, 1);
+        const QPoint at = m.visibleRect(m.viewRect(cell)).center();
+        QTest::mouseClick(view, Qt::LeftButton, {}, at);
+        QCOMPARE(raster::at(w.editor.document().workImage, cell.x(), cell.y()),
+                 w.editor.colours().left);
+        const QImage shown = view->grab().toImage();
+        QCOMPARE(Colour::fromQRgb(shown.pixel(at)), w.editor.colours().left);
+    }
+
     void modeChooserReachesTheEditor() {
         Window w;
         auto* modes = w.child<QComboBox>("cbo_mode");

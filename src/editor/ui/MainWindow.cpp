@@ -2,10 +2,12 @@
 
 #include "dialogs/ui/TextDialog.h"
 #include "editor/Editor.h"
+#include "editor/ViewDrawing.h"
 #include "editor/ui/ColoursFrame.h"
 #include "editor/ui/PointerStatus.h"
 #include "editor/ui/RasterWidget.h"
 #include "editor/ui/ToolsFrame.h"
+#include "editor/ui/ViewArea.h"
 #include "import/ui/ImportWindow.h"
 #include "tools/ShapeDrag.h"
 
@@ -69,9 +71,8 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
     fra_tools = new QGroupBox(QStringLiteral("Tools"), client_);
     fra_tools->setGeometry(layout::tools);
 
-    picContainer = new RasterWidget(client_);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    picContainer->setRaster(&editor_.workspace().view.raster);
+    viewArea_ = new ViewArea(editor_, client_);
+    picContainer = viewArea_->canvas();
     picContainer->setOverlay([this](QPainter& painter) { paintOverlay(painter); });
 
     buildIconsFrame();
@@ -82,7 +83,7 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
     picReal = new RasterWidget(client_);
     picReal->setObjectName(QStringLiteral("picReal"));
     picReal->setRaster(&editor_.document().workImage);
-    picReal->setBackdrop(&editor_.document().transparentColor);
+    picReal->setBackdrop(editor_.document().transparentColor.toQColor());
     picReal->move(layout::workImage.topLeft());
     area->workImage = picReal;
 
@@ -90,11 +91,11 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
     lblNumImg->setGeometry(layout::workImage.left(), layout::workImage.bottom() + 8, 200, 16);
 
     picContainer->setFocusPolicy(Qt::ClickFocus);
-    connect(picContainer, &RasterWidget::pressed, &editor_, &Editor::viewPressed);
-    connect(picContainer, &RasterWidget::moved, &editor_, &Editor::viewMoved);
-    connect(picContainer, &RasterWidget::released, &editor_, &Editor::viewReleased);
+    connect(picContainer, &ViewCanvas::pressed, &editor_, &Editor::viewPressed);
+    connect(picContainer, &ViewCanvas::moved, &editor_, &Editor::viewMoved);
+    connect(picContainer, &ViewCanvas::released, &editor_, &Editor::viewReleased);
     // A quick second click is a press like any other to the tools.
-    connect(picContainer, &RasterWidget::doubleClicked, &editor_,
+    connect(picContainer, &ViewCanvas::doubleClicked, &editor_,
             [this](MouseButton button, QPoint at) { editor_.viewPressed(button, {}, at); });
     connect(
         picReal, &RasterWidget::moved, &editor_,
@@ -104,6 +105,7 @@ MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), e
     buildEffectsMenu();
     new ColoursFrame(editor_, fra_colors);
     statusBar()->addWidget(new PointerStatus(editor_), 1);
+    buildViewControls();
 
     connect(&editor_, &Editor::changed, this, &MainWindow::showChanges);
     connect(&editor_, &Editor::closeSecondaryWindows, this, [this] {
@@ -132,7 +134,7 @@ void MainWindow::buildIconsFrame() {
         auto* widget = new RasterWidget(fra_icons);
         widget->setObjectName(QString::fromLatin1(name));
         widget->setRaster(&editor_.document().slot(kind).image);
-        widget->setBackdrop(&editor_.document().transparentColor);
+        widget->setBackdrop(editor_.document().transparentColor.toQColor());
         widget->move(at);
         return widget;
     };
@@ -191,11 +193,14 @@ void MainWindow::showChanges(const Changes& changes) {
         syncFromEditor();
         return;
     }
+    if (changes.has(Change::Scrolled))
+        viewArea_->syncFromEditor();
     if (changes.has(Change::Pixels))
         showViewChange(changes.viewRect);
     if (changes.has(Change::Overlay))
-        picContainer->update(changes.overlayRect.isNull() ? picContainer->rect()
-                                                          : changes.overlayRect);
+        picContainer->update(changes.overlayRect.isNull()
+                                 ? picContainer->rect()
+                                 : editor_.workspace().mapping().visibleRect(changes.overlayRect));
     if (changes.has(Change::Slots)) {
         picReal->refresh();
         for (RasterWidget* widget : {picReal16, picReal32})
@@ -231,8 +236,9 @@ void MainWindow::syncFromEditor() {
     fra_icons->move(l.icons.topLeft());
     fra_colors->move(l.colors.topLeft());
     Toolbar1->resize(client_->width(), layout::toolbarHeight);
-    picContainer->move(editor_.workspace().view.position);
-    for (RasterWidget* widget : {picContainer, picReal, picReal16, picReal32})
+    viewArea_->syncFromEditor();
+    syncViewControls();
+    for (RasterWidget* widget : {picReal, picReal16, picReal32})
         widget->refresh();
     refreshCustomPreview();
     placeScratchRasters();
@@ -242,21 +248,24 @@ void MainWindow::syncFromEditor() {
 void MainWindow::paintOverlay(QPainter& painter) const {
     const Overlay& overlay = editor_.tools().overlay();
     const ViewMapping mapping = editor_.workspace().mapping();
+    painter.save();
+    painter.translate(-mapping.scroll);
     const QColor preview = overlay.previewColour.toQColor();
     for (const QRect& rect : shapes::viewRects(overlay.previewCells, mapping))
         painter.fillRect(rect, preview);
     const AreaSelection& selection = editor_.selection();
-    if (selection.outline() && !selection.outline()->isEmpty()) {
-        // The dashes alternate between dotted and dash-dot with each tick of the timer.
-        QPen pen(Qt::black, 1, selection.marchPhase() == 0 ? Qt::DotLine : Qt::DashDotLine);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(selection.outline()->adjusted(0, 0, -1, -1));
+    if (selection.blockFloats()) {
+        // The block being dragged or pasted, over the view by its alpha.
+        const QRect& outline = *selection.outline();
+        painter.drawImage(outline.adjusted(1, 1, 0, 0), selection.block().picCB);
     }
+    if (selection.outline() && !selection.outline()->isEmpty())
+        viewdrawing::paintMarchingOutline(painter, *selection.outline(), selection.marchPhase());
+    painter.restore();
 }
 
 void MainWindow::showViewChange(const QRect& rect) {
-    picContainer->refresh(rect);
+    picContainer->update(editor_.workspace().mapping().visibleRect(rect));
     // Pixel changes in the view come with the same change in the work image; the slots follow
     // only when the work image is copied back.
     picReal->refresh();

@@ -14,6 +14,8 @@ class QRadioButton;
 class QTimer;
 class QToolBar;
 class RasterWidget;
+class ViewArea;
+class ViewCanvas;
 
 // The main window: builds the controls in the design layout, forwards their events to the
 // Editor and shows what the Editor holds.
@@ -48,6 +50,9 @@ private:
     // MainWindowLayout.cpp: picReal below the controls, the Custom preview inside its room.
     void placeScratchRasters();
     void refreshCustomPreview();
+    // MainWindowView.cpp: the zoom and grid keys, the View menu and the zoom in the status line.
+    void buildViewControls();
+    void syncViewControls();
 
     Editor& editor_;
     QWidget* client_;
@@ -55,7 +60,8 @@ private:
     QGroupBox* fra_tools;
     QGroupBox* fra_icons;
     QGroupBox* fra_colors;
-    RasterWidget* picContainer;
+    ViewArea* viewArea_;
+    ViewCanvas* picContainer;
     RasterWidget* picReal;
     RasterWidget* picReal16;
     RasterWidget* picReal32;
@@ -67,6 +73,10 @@ private:
     QLabel* lblPath;
     QLabel* lblNumImg;
     QTimer* marchingTimer_ = nullptr;
+    QLabel* zoomLabel_ = nullptr;
+    QAction* gridAction_ = nullptr;
+    QAction* checkerboardAction_ = nullptr;
+    QAction* darkPreviewsAction_ = nullptr;
     bool quitting_ = false; // "EXIT" has run the exit sequence already
     QImage customPreview_;  // what PicRealAny shows: the Custom image, scaled down if need be
 };

@@ -17,9 +17,10 @@ void MainWindow::buildHelpButton() {
     help->setData(QVariant::fromValue(FileCommand::Help));
     connect(help, &QAction::triggered, this, [this] { editor_.fileCommand(FileCommand::Help); });
     auto* menu = new QMenu(this);
-    for (const auto& [text, command] :
+    for (const auto& entryOf :
          {std::pair{"Help", FileCommand::Help}, std::pair{"About", FileCommand::About}}) {
-        QAction* entry = menu->addAction(QString::fromLatin1(text));
+        const FileCommand command = entryOf.second;
+        QAction* entry = menu->addAction(QString::fromLatin1(entryOf.first));
         entry->setData(QVariant::fromValue(command));
         connect(entry, &QAction::triggered, this,
                 [this, command] { editor_.fileCommand(command); });

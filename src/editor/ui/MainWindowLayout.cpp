@@ -5,6 +5,7 @@
 #include "editor/Editor.h"
 #include "editor/RasterPlaces.h"
 #include "editor/ui/RasterWidget.h"
+#include "editor/ui/ViewArea.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,7 +15,7 @@
 void MainWindow::placeScratchRasters() {
     QRect used;
     for (const QWidget* control : std::initializer_list<const QWidget*>{
-             Toolbar1, fra_tools, picContainer, fra_icons, fra_colors})
+             Toolbar1, fra_tools, viewArea_, fra_icons, fra_colors})
         used |= control->geometry();
     // The frame drawn around picReal, then the image count under it.
     const QSize block(picReal->width() + 2, picReal->height() + 2 + 8 + lblNumImg->height());

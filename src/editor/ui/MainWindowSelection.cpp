@@ -2,7 +2,7 @@
 // keys that end a selection or clear it.
 #include "editor/Editor.h"
 #include "editor/ui/MainWindow.h"
-#include "editor/ui/RasterWidget.h"
+#include "editor/ui/ViewArea.h"
 
 #include <QAction>
 #include <QRegion>
@@ -34,7 +34,8 @@ void MainWindow::showSelectionChanges(const Changes& changes) {
     // A tick changes nothing but the dashes: only the outline is repainted.
     const std::optional<QRect>& outline = editor_.selection().outline();
     if (changes.has(Change::Marching) && !changes.has(Change::Overlay) && outline) {
-        const QRect r = outline->adjusted(0, 0, -1, -1);
-        picContainer->update(QRegion(r).subtracted(QRegion(r.adjusted(1, 1, -1, -1))));
+        const QRect r = editor_.workspace().mapping().visibleRect(outline->adjusted(0, 0, -1, -1));
+        // The dashes run one pixel inside the outline's left and top edges.
+        picContainer->update(QRegion(r).subtracted(QRegion(r.adjusted(2, 2, -1, -1))));
     }
 }

@@ -1,5 +1,7 @@
 #include "editor/ui/RasterWidget.h"
 
+#include "editor/ViewDrawing.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -34,13 +36,17 @@ void RasterWidget::refresh(const QRect& rect) {
         update(rect);
 }
 
+void RasterWidget::setBackdrop(std::optional<QColor> backdrop) {
+    if (backdrop_ == backdrop)
+        return;
+    backdrop_ = backdrop;
+    update();
+}
+
 void RasterWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect dirty = event->rect();
-    if (backdrop_)
-        painter.fillRect(dirty, backdrop_->toQColor());
-    else
-        painter.fillRect(dirty, palette().window());
+    painter.fillRect(dirty, backdrop_ ? QBrush(*backdrop_) : palette().window());
     if (raster_)
         painter.drawImage(dirty, *raster_, dirty);
     if (overlay_)

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -20,9 +21,9 @@ public:
     void setRaster(const QImage* raster);
     // Repaints the given raster rectangle, or all of it; resizes to the raster when it changed.
     void refresh(const QRect& rect = {});
-    // The colour shown behind the raster's transparent and partly transparent pixels, which must
-    // outlive the widget; the window colour while none is set.
-    void setBackdrop(const Colour* backdrop) { backdrop_ = backdrop; }
+    // The colour shown behind the raster's transparent and partly transparent pixels; the
+    // window's colour while none is set.
+    void setBackdrop(std::optional<QColor> backdrop);
     // Drawn after the raster on every repaint; it never changes the raster's pixels.
     void setOverlay(std::function<void(QPainter&)> overlay) { overlay_ = std::move(overlay); }
 
@@ -41,6 +42,6 @@ protected:
 
 private:
     const QImage* raster_ = nullptr;
-    const Colour* backdrop_ = nullptr;
     std::function<void(QPainter&)> overlay_;
+    std::optional<QColor> backdrop_;
 };
