@@ -1,21 +1,7 @@
 #include "editor/ui/RasterWidget.h"
 
-#include "editor/ViewDrawing.h"
-
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-MouseButton mouseButton(Qt::MouseButtons buttons) {
-    if (buttons == Qt::LeftButton)
-        return MouseButton::Left;
-    if (buttons == Qt::RightButton)
-        return MouseButton::Right;
-    if (buttons == Qt::MiddleButton)
-        return MouseButton::Middle;
-    return MouseButton::None;
-}
-} // namespace
 
 RasterWidget::RasterWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -54,17 +40,17 @@ void RasterWidget::paintEvent(QPaintEvent* event) {
 }
 
 void RasterWidget::mousePressEvent(QMouseEvent* event) {
-    emit pressed(mouseButton(event->button()), event->modifiers(), event->position().toPoint());
+    emit pressed(mouseButtonOf(event->button()), event->modifiers(), event->position().toPoint());
 }
 
 void RasterWidget::mouseMoveEvent(QMouseEvent* event) {
-    emit moved(mouseButton(event->buttons()), event->modifiers(), event->position().toPoint());
+    emit moved(mouseButtonOf(event->buttons()), event->modifiers(), event->position().toPoint());
 }
 
 void RasterWidget::mouseReleaseEvent(QMouseEvent* event) {
-    emit released(mouseButton(event->button()), event->modifiers(), event->position().toPoint());
+    emit released(mouseButtonOf(event->button()), event->modifiers(), event->position().toPoint());
 }
 
 void RasterWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    emit doubleClicked(mouseButton(event->button()), event->position().toPoint());
+    emit doubleClicked(mouseButtonOf(event->button()), event->position().toPoint());
 }

@@ -10,18 +10,6 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
-namespace {
-MouseButton mouseButton(Qt::MouseButtons buttons) {
-    if (buttons == Qt::LeftButton)
-        return MouseButton::Left;
-    if (buttons == Qt::RightButton)
-        return MouseButton::Right;
-    if (buttons == Qt::MiddleButton)
-        return MouseButton::Middle;
-    return MouseButton::None;
-}
-} // namespace
-
 ViewCanvas::ViewCanvas(Editor& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -48,7 +36,7 @@ void ViewCanvas::mousePressEvent(QMouseEvent* event) {
         setCursor(Qt::ClosedHandCursor);
         return;
     }
-    emit pressed(mouseButton(event->button()), event->modifiers(), at);
+    emit pressed(mouseButtonOf(event->button()), event->modifiers(), at);
 }
 
 void ViewCanvas::mouseMoveEvent(QMouseEvent* event) {
@@ -58,7 +46,7 @@ void ViewCanvas::mouseMoveEvent(QMouseEvent* event) {
         dragFrom_ = at;
         return;
     }
-    emit moved(mouseButton(event->buttons()), event->modifiers(), at);
+    emit moved(mouseButtonOf(event->buttons()), event->modifiers(), at);
 }
 
 void ViewCanvas::mouseReleaseEvent(QMouseEvent* event) {
@@ -70,13 +58,13 @@ void ViewCanvas::mouseReleaseEvent(QMouseEvent* event) {
             setCursor(toolCursor_);
         return;
     }
-    emit released(mouseButton(event->button()), event->modifiers(), event->position().toPoint());
+    emit released(mouseButtonOf(event->button()), event->modifiers(), event->position().toPoint());
 }
 
 void ViewCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton || spaceHeld_)
         return;
-    emit doubleClicked(mouseButton(event->button()), event->position().toPoint());
+    emit doubleClicked(mouseButtonOf(event->button()), event->position().toPoint());
 }
 
 void ViewCanvas::wheelEvent(QWheelEvent* event) {
