@@ -4,7 +4,7 @@
 #include "iconfile/IconFileReader.h"
 #include "iconfile/PictureLoader.h"
 #include "import/ImportGeometry.h"
-#include "import/PictureRescale.h"
+#include "import/Resample.h"
 #include "model/IconDocument.h"
 #include "model/Raster.h"
 

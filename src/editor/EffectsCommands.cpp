@@ -43,7 +43,7 @@ void EffectsCommands::scaleTo(QSize size) {
     IconDocument& doc = workspace_.doc;
     if (workspace_.selectors.selected != SlotKind::Custom || size == doc.workImage.size())
         return;
-    std::variant<QImage, AppError> result = resample::boxRescaledWithAlpha(doc.workImage, size);
+    std::variant<QImage, AppError> result = resample::boxRescaled(doc.workImage, size);
     if (const AppError* error = std::get_if<AppError>(&result)) {
         messages_.inform(error->message());
         return;

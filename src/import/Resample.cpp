@@ -2,6 +2,7 @@
 
 #include "iconfile/FreeImageHandles.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace resample {
@@ -33,57 +34,54 @@ Bitmap captured(const QImage& premultiplied) {
     return bitmap;
 }
 
-// A 32-bit FreeImage bitmap of premultiplied pixels as a new Format_ARGB32 raster.
+// A 32-bit FreeImage bitmap of premultiplied pixels as a Format_ARGB32 raster. A filter whose
+// lobes ring may push a colour past its alpha, which premultiplied colour cannot be: it is clamped.
 QImage released(FIBITMAP* premultiplied) {
     const int width = int(FreeImage_GetWidth(premultiplied));
     const int height = int(FreeImage_GetHeight(premultiplied));
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
-    const std::size_t pitch = FreeImage_GetPitch(premultiplied);
-    const BYTE* bottom = FreeImage_GetBits(premultiplied);
-    const std::size_t rowBytes = std::size_t(width) * 4;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(image.scanLine(y), bottom + std::size_t(height - 1 - y) * pitch, rowBytes);
+    for (int y = 0; y < height; ++y) { // FreeImage keeps the bottom row first
+        const auto* in =
+            reinterpret_cast<const QRgb*>(FreeImage_GetScanLine(premultiplied, height - 1 - y));
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int alpha = qAlpha(in[x]);
+            out[x] = qRgba(std::min(qRed(in[x]), alpha), std::min(qGreen(in[x]), alpha),
+                           std::min(qBlue(in[x]), alpha), alpha);
+        }
+    }
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-} // namespace
-
-std::variant<QImage, AppError> boxRescaledWithAlpha(const QImage& source, QSize size) {
-    // Premultiplied, the box filter weights each colour by its alpha.
-    const Bitmap bitmap = captured(source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    if (!bitmap)
-        return noMemory();
-    const Bitmap rescaled(FreeImage_Rescale(bitmap.get(), size.width(), size.height(), FILTER_BOX));
-    if (!rescaled || FreeImage_GetBPP(rescaled.get()) != 32)
-        return noMemory();
-    QImage result(size, QImage::Format_ARGB32_Premultiplied);
-    if (result.isNull())
-        return noMemory();
-    const std::size_t pitch = FreeImage_GetPitch(rescaled.get());
-    const BYTE* bottom = FreeImage_GetBits(rescaled.get());
-    const std::size_t rowBytes = std::size_t(size.width()) * 4;
-    for (int y = 0; y < size.height(); ++y)
-        std::memcpy(result.scanLine(y), bottom + std::size_t(size.height() - 1 - y) * pitch,
-                    rowBytes);
-    return result.convertToFormat(QImage::Format_ARGB32);
-}
-
-std::variant<QImage, AppError> boxRescaled(const QImage& source, QSize size) {
+// Premultiplied, a filter weights each colour by its alpha: a transparent pixel adds nothing to
+// its neighbours and a target pixel made only of transparent ones stays transparent.
+std::variant<QImage, AppError> rescaled(const QImage& source, QSize size,
+                                        FREE_IMAGE_FILTER filter) {
     const QImage premultiplied = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (premultiplied.isNull())
         return noMemory();
     const Bitmap bitmap = captured(premultiplied);
     if (!bitmap)
         return noMemory();
-    const Bitmap rescaled(FreeImage_Rescale(bitmap.get(), size.width(), size.height(), FILTER_BOX));
-    if (!rescaled)
+    const Bitmap result(FreeImage_Rescale(bitmap.get(), size.width(), size.height(), filter));
+    if (!result || FreeImage_GetBPP(result.get()) != 32)
         return noMemory();
-    QImage result = released(rescaled.get());
-    if (result.isNull())
+    QImage image = released(result.get());
+    if (image.isNull())
         return noMemory();
-    return result;
+    return image;
+}
+
+} // namespace
+
+std::variant<QImage, AppError> boxRescaled(const QImage& source, QSize size) {
+    return rescaled(source, size, FILTER_BOX);
+}
+
+std::variant<QImage, AppError> lanczosRescaled(const QImage& source, QSize size) {
+    return rescaled(source, size, FILTER_LANCZOS3);
 }
 
 } // namespace resample

@@ -17,10 +17,8 @@ namespace resample {
 // left allocated.
 std::variant<QImage, AppError> boxRescaled(const QImage& source, QSize size);
 
-// `source` rescaled to `size` by the same box filter with its alpha: the pixels are averaged
-// weighted by their alpha, so clear pixels give no colour to their neighbours. The result is a
-// Format_ARGB32 raster; a source without alpha comes back opaque.
-std::variant<QImage, AppError> boxRescaledWithAlpha(const QImage& source, QSize size);
+// The same by FreeImage's Lanczos filter, for pictures made smaller or larger by much.
+std::variant<QImage, AppError> lanczosRescaled(const QImage& source, QSize size);
 
 } // namespace resample
 

@@ -152,7 +152,7 @@ private slots:
         checker.setPixel(1, 0, qRgba(0, 255, 0, 0));
         checker.setPixel(0, 1, qRgba(0, 255, 0, 0));
         checker.setPixel(1, 1, qRgba(255, 0, 0, 255));
-        auto result = resample::boxRescaledWithAlpha(checker, size);
+        auto result = resample::boxRescaled(checker, size);
         QVERIFY(std::holds_alternative<QImage>(result));
         const QImage scaled = std::get<QImage>(result);
         QCOMPARE(scaled.size(), size);
