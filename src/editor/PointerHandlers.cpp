@@ -129,9 +129,8 @@ void PointerTools::viewReleased(MouseButton button, Qt::KeyboardModifiers modifi
         return;
     case Tool::Pencil:
     case Tool::Eraser:
-        if (auto stroke = std::get_if<gesture::Stroke>(&ended)) {
-            gesture::Stroke finished = *stroke;
-            endStroke(finished);
+        if (const auto* stroke = std::get_if<gesture::Stroke>(&ended)) {
+            endStroke(*stroke);
         } else {
             workspace_.copyWorkImageToSlot();
         }
@@ -188,9 +187,8 @@ void PointerTools::pencilStep(gesture::Stroke& stroke, MouseButton button, QPoin
     workspace_.showCells(changed);
 }
 
-void PointerTools::endStroke(gesture::Stroke& stroke) {
+void PointerTools::endStroke(const gesture::Stroke& stroke) {
     workspace_.commit(stroke.cells);
-    stroke = {};
 }
 
 void PointerTools::floodPress(MouseButton button, QPoint at) {

@@ -68,7 +68,7 @@ private:
     void setCursor(ToolCursor cursor);
     void readViewColour(QPoint at);
     void pencilStep(gesture::Stroke& stroke, MouseButton button, QPoint at);
-    void endStroke(gesture::Stroke& stroke);
+    void endStroke(const gesture::Stroke& stroke);
     void floodPress(MouseButton button, QPoint at);
     void pickerPress(MouseButton button, QPoint at);
     void finishEdit(const QRect& changedCells = {});
