@@ -102,32 +102,37 @@ int convertFile(const ConversionOptions& options, QTextStream& err) {
     IconImages iconImages; // what an icon input holds, to tell what the output leaves out
     IconMode iconMode = IconMode::Multi;
     QImage picture;
-    if (isIconFile(options.input) && options.sizes.empty()) {
-        const auto read = readIconFile(options.input);
+    if (options.sizes.empty()) {
+        const auto read = readIconOrPicture(options.input);
         if (const AppError* error = std::get_if<AppError>(&read))
             return fail(error->message());
-        const IconFileContents& contents = std::get<IconFileContents>(read);
-        if (const QString warning = unreadImagesWarning(contents); !warning.isEmpty())
-            err << "glyphsmith: " << options.input << ": " << warning << '\n';
-        iconImages = contents.images;
-        // An icon none of whose images fits a slot keeps them as they are, unless a mode asks
-        // for slots, which are then made from its largest image.
-        const bool slotsFromPicture = !contents.largePicture.isNull() && options.iconMode &&
-                                      *options.iconMode != IconMode::AllSizes;
-        if (!slotsFromPicture) {
-            if (options.customSize)
-                return fail(QStringLiteral("--size is for pictures; this icon's images keep "
-                                           "their sizes"),
-                            2);
-            images = contents.images;
-            for (ImageSlot& slot : images.imageSlots)
-                if (slot.hasPicture)
-                    slot.image = keyed(slot.image);
-            iconMode = contents.iconMode;
+        if (const QImage* loaded = std::get_if<QImage>(&read)) {
+            picture = keyed(*loaded);
         } else {
-            picture = keyed(contents.largePicture);
+            const IconFileContents& contents = std::get<IconFileContents>(read);
+            if (const QString warning = unreadImagesWarning(contents); !warning.isEmpty())
+                err << "glyphsmith: " << options.input << ": " << warning << '\n';
+            iconImages = contents.images;
+            // An icon none of whose images fits a slot keeps them as they are, unless a mode
+            // asks for slots, which are then made from its largest image.
+            const bool slotsFromPicture = !contents.largePicture.isNull() && options.iconMode &&
+                                          *options.iconMode != IconMode::AllSizes;
+            if (!slotsFromPicture) {
+                if (options.customSize)
+                    return fail(QStringLiteral("--size is for pictures; this icon's images keep "
+                                               "their sizes"),
+                                2);
+                images = contents.images;
+                for (ImageSlot& slot : images.imageSlots)
+                    if (slot.hasPicture)
+                        slot.image = keyed(slot.image);
+                iconMode = contents.iconMode;
+            } else {
+                picture = keyed(contents.largePicture);
+            }
         }
     } else {
+        // A set made with --sizes takes one picture, whatever the input holds.
         const auto loaded = loadPicture(options.input, std::nullopt);
         if (const AppError* error = std::get_if<AppError>(&loaded))
             return fail(error->message());

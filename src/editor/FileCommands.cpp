@@ -131,7 +131,14 @@ void FileCommands::openFile(OpenMode mode) {
         path = *chosen;
     }
 
-    const bool opened = isIconFile(path) ? openIconFile(path) : openPicture(path, mode);
+    bool opened = false;
+    auto read = readIconOrPicture(path);
+    if (const AppError* error = std::get_if<AppError>(&read))
+        showError(*error);
+    else if (const IconFileContents* contents = std::get_if<IconFileContents>(&read))
+        opened = openIconFile(path, *contents);
+    else
+        opened = openPicture(std::get<QImage>(read), mode);
     if (!opened) {
         workspace_.recordState();
         pointer_.chooseTool(Tool::Pencil);
@@ -182,15 +189,9 @@ void FileCommands::showError(const AppError& error) {
     services_.messages.inform(error.message());
 }
 
-bool FileCommands::openIconFile(const QString& path) {
-    // Everything is read and checked before the document changes: a file that cannot be used
-    // leaves the icon as it was.
-    const auto read = readIconFile(path);
-    if (const AppError* error = std::get_if<AppError>(&read)) {
-        showError(*error);
-        return false;
-    }
-    const IconFileContents& contents = std::get<IconFileContents>(read);
+// Everything is read and checked before the document changes: a file that cannot be used leaves
+// the icon as it was.
+bool FileCommands::openIconFile(const QString& path, const IconFileContents& contents) {
     if (!contents.largePicture.isNull() && !openLargeIcon(contents))
         return false;
 
@@ -229,13 +230,7 @@ bool FileCommands::openIconFile(const QString& path) {
     return true;
 }
 
-bool FileCommands::openPicture(const QString& path, OpenMode mode) {
-    const auto loaded = loadPicture(path, std::nullopt);
-    if (const AppError* error = std::get_if<AppError>(&loaded)) {
-        showError(*error);
-        return false;
-    }
-    const QImage& picture = std::get<QImage>(loaded);
+bool FileCommands::openPicture(const QImage& picture, OpenMode mode) {
     const std::optional<QImage> work =
         fitToSlot(picture, workspace_.doc.slotSize(workspace_.selectors.selected));
     // Closing the import window without importing leaves the icon as it was.

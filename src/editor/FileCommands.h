@@ -78,8 +78,8 @@ private:
     void forgetFileImages();
     bool saveTo(const QString& path);
     std::optional<QString> askOpenPath(OpenMode mode, int& filterIndex);
-    bool openIconFile(const QString& path);
-    bool openPicture(const QString& path, OpenMode mode);
+    bool openIconFile(const QString& path, const IconFileContents& contents);
+    bool openPicture(const QImage& picture, OpenMode mode);
     void rememberOpenFolder(const QString& path, int filterIndex);
     void showError(const AppError& error);
     void fillSlots(const QImage& picture, OpenMode mode);

@@ -244,13 +244,16 @@ void appendBmpBlock(QByteArray& out, QByteArrayView block, const IcoEntry& entry
 
 } // namespace
 
+bool hasIconHeader(QByteArrayView file) {
+    return file.size() >= headerBytes && u16At(file, 0) == 0 &&
+           (u16At(file, 2) == quint32(iconType) || u16At(file, 2) == quint32(cursorType));
+}
+
 std::optional<IcoDirectory> parseDirectory(QByteArrayView file) {
-    if (file.size() < headerBytes || u16At(file, 0) != 0)
+    if (!hasIconHeader(file))
         return std::nullopt;
     IcoDirectory directory;
     directory.type = int(u16At(file, 2));
-    if (directory.type != iconType && directory.type != cursorType)
-        return std::nullopt;
     directory.declaredCount = int(u16At(file, 4));
     directory.entries.reserve(std::size_t(directory.declaredCount));
     for (int i = 0; i < directory.declaredCount; ++i)

@@ -59,6 +59,9 @@ struct IcoDirectory {
     std::vector<IcoEntry> entries; // one per declared entry, in file order
 };
 
+// Whether the bytes begin like an icon or cursor file: a zero word, then type 1 or 2.
+bool hasIconHeader(QByteArrayView file);
+
 // The checked directory; nullopt when the bytes do not begin like an icon or cursor file.
 std::optional<IcoDirectory> parseDirectory(QByteArrayView file);
 

@@ -3,6 +3,7 @@
 #include "iconfile/FileBytes.h"
 #include "iconfile/IcoDirectory.h"
 #include "iconfile/IcoPages.h"
+#include "iconfile/PictureLoader.h"
 
 #include <algorithm>
 #include <optional>
@@ -180,6 +181,22 @@ std::variant<IconFileContents, AppError> readIconData(const QByteArray& fileByte
             ? iconModeFor(holds(SlotKind::Large), holds(SlotKind::Small), holds(SlotKind::Custom))
             : IconMode::AllSizes;
     return contents;
+}
+
+std::variant<IconFileContents, QImage, AppError> readIconOrPicture(const QString& path) {
+    using Read = std::variant<IconFileContents, QImage, AppError>;
+    const auto asRead = [](auto result) {
+        return std::visit([](auto& value) { return Read(std::move(value)); }, result);
+    };
+    if (!isIconFile(path))
+        return asRead(loadPicture(path, std::nullopt));
+    auto read = iconfile::readFileBytes(path);
+    if (AppError* error = std::get_if<AppError>(&read))
+        return std::move(*error);
+    QByteArray& bytes = std::get<QByteArray>(read);
+    if (ico::hasIconHeader(bytes))
+        return asRead(readIconData(bytes));
+    return asRead(loadPictureBytes(bytes, QString(), std::nullopt));
 }
 
 QString unreadImagesWarning(const IconFileContents& contents) {

@@ -37,6 +37,12 @@ std::variant<IconFileContents, AppError> readIconFile(const QString& path);
 // The same from the file's bytes in memory.
 std::variant<IconFileContents, AppError> readIconData(const QByteArray& bytes);
 
+// What Open and the converter take from a file: the images of an icon file, or one picture
+// (Format_ARGB32 with its alpha). A file is read as an icon file when its name ends in "ico" and
+// its bytes begin like one; any other file is a picture, whatever its name says, so that a
+// favicon.ico holding PNG data opens.
+std::variant<IconFileContents, QImage, AppError> readIconOrPicture(const QString& path);
+
 // The warning shown after loading a file some of whose images were left out; empty when none was.
 QString unreadImagesWarning(const IconFileContents& contents);
 

@@ -15,6 +15,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 namespace {
 
@@ -91,6 +92,50 @@ AppError tooLarge(QSize size) {
     return error;
 }
 
+// Whether an uncompressed BMP's rows run past the end of its bytes. Qt's reader fills the rows a
+// cut-short file leaves out with black and reports success; such a file is refused instead.
+// Run-length compressed rows have no size to check before they are decoded.
+bool bmpEndsEarly(const QByteArray& bytes) {
+    constexpr qsizetype fileHeaderBytes = 14;
+    if (bytes.size() < fileHeaderBytes + 16 || !bytes.startsWith("BM"))
+        return false;
+    const auto u16 = [&bytes](qsizetype at) {
+        return qFromLittleEndian<quint16>(bytes.constData() + at);
+    };
+    const auto u32 = [&bytes](qsizetype at) {
+        return qFromLittleEndian<quint32>(bytes.constData() + at);
+    };
+    const qint64 pixelsOffset = u32(10);
+    const quint32 infoBytes = u32(fileHeaderBytes);
+    qint64 width = 0;
+    qint64 height = 0;
+    int bitCount = 0;
+    quint32 compression = 0;
+    if (infoBytes == 12) { // the OS/2 core header
+        width = u16(fileHeaderBytes + 4);
+        height = u16(fileHeaderBytes + 6);
+        bitCount = u16(fileHeaderBytes + 10);
+    } else if (infoBytes >= 40 && bytes.size() >= fileHeaderBytes + 40) {
+        width = qint32(u32(fileHeaderBytes + 4));
+        height = qint32(u32(fileHeaderBytes + 8));
+        bitCount = u16(fileHeaderBytes + 14);
+        compression = u32(fileHeaderBytes + 16);
+    } else {
+        return false;
+    }
+    constexpr quint32 uncompressed = 0, bitFields = 3, alphaBitFields = 6;
+    if (compression != uncompressed && compression != bitFields && compression != alphaBitFields)
+        return false;
+    const qint64 rowBytes = (std::abs(width) * bitCount + 31) / 32 * 4;
+    return pixelsOffset + rowBytes * std::abs(height) > bytes.size();
+}
+
+AppError endsEarly() {
+    AppError error = errors::make(errors::invalidPicture);
+    error.description += QStringLiteral(": the file ends before the picture does");
+    return error;
+}
+
 bool isIconFormat(const QByteArray& format) {
     return format == "ico" || format == "cur";
 }
@@ -127,7 +172,9 @@ std::variant<QImage, AppError> loadPicture(const QString& path, std::optional<Co
 
 std::variant<QImage, AppError> loadPictureBytes(const QByteArray& bytes, const QString& suffix,
                                                 std::optional<Colour> background) {
-    if (suffix == QLatin1String("cur") || suffix == QLatin1String("ico"))
+    // A favicon.ico may hold a PNG or a BMP: an icon's name counts only with an icon's header.
+    if ((suffix == QLatin1String("cur") || suffix == QLatin1String("ico")) &&
+        ico::hasIconHeader(bytes))
         return loadIconPicture(bytes, background);
     if (suffix == QLatin1String("wmf"))
         return metafilePicture(bytes, background);
@@ -135,11 +182,17 @@ std::variant<QImage, AppError> loadPictureBytes(const QByteArray& bytes, const Q
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    // The name's suffix is a hint for the formats that Qt reads; the content decides otherwise.
-    QByteArray hint = suffix.toLatin1();
-    if (!QImageReader::supportedImageFormats().contains(hint))
-        hint.clear();
-    QImageReader reader(&buffer, hint);
+    // The content decides the format; the name's suffix only names one that has no signature
+    // (TGA, say) and that Qt reads.
+    std::optional<QImageReader> found(std::in_place, &buffer);
+    if (found->format().isEmpty()) {
+        const QByteArray hint = suffix.toLatin1();
+        if (QImageReader::supportedImageFormats().contains(hint) && !isIconFormat(hint)) {
+            buffer.seek(0);
+            found.emplace(&buffer, hint);
+        }
+    }
+    QImageReader& reader = *found;
     if (isIconFormat(reader.format()))
         return loadIconPicture(bytes, background);
     // Qt has no metafile reader: bytes it does not know are a metafile when their header says so.
@@ -150,6 +203,8 @@ std::variant<QImage, AppError> loadPictureBytes(const QByteArray& bytes, const Q
         size = pngHeaderSize(bytes);
     if (size.isValid() && qint64(size.width()) * size.height() > largestPicturePixels)
         return tooLarge(size);
+    if (reader.format() == "bmp" && bmpEndsEarly(bytes))
+        return endsEarly();
     // A reader that cannot tell the size before decoding is held to the same budget.
     reader.setAllocationLimit(int(largestPicturePixels * 4 / (1024 * 1024)));
     const QImage picture = reader.read();

@@ -72,6 +72,7 @@ private slots:
             for (int x = 0; x < 64; ++x)
                 logo.setPixel(x, y, qRgba(0, 0, 0, 0));
         QVERIFY(logo.save(path("logo.png")));
+        QVERIFY(logo.save(path("favicon.ico"), "png")); // what many sites serve
         QVERIFY(fixture::solid({460, 230}, qRgb(0, 0, 255)).save(path("wide.png")));
         QVERIFY(QDir(dir.path()).mkdir("folder.png"));
 
@@ -245,6 +246,8 @@ private slots:
                                          << "logo.png" << L{{20, 10}} << 0 << "";
         QTest::newRow("all for a picture") << QStringList{"--mode", "all"} << "logo.png"
                                            << L{{32, 32}, {16, 16}, {64, 32}} << 0 << "";
+        QTest::newRow("a favicon.ico holding a PNG")
+            << QStringList{"--mode", "any"} << "favicon.ico" << L{{64, 32}} << 8510 << "";
         QTest::newRow("an icon keeps all its images")
             << QStringList{} << "three.ico" << L{{32, 32}, {16, 16}, {48, 48}} << 0 << "";
         QTest::newRow("all for a 32x32 icon")

@@ -48,22 +48,31 @@ private slots:
 
     void loadsOtherPictures_data() {
         QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("suffix"); // the content decides, whatever the name says
         QTest::addColumn<QImage>("picture");
-        QTest::newRow("PNG with alpha") << "png" << colourful;
-        QTest::newRow("BMP")
-            << "bmp" << fixture::enlarged(colourful, 3).convertToFormat(QImage::Format_RGB32);
+        const QImage rgb = fixture::enlarged(colourful, 3).convertToFormat(QImage::Format_RGB32);
+        QTest::newRow("PNG with alpha") << "png"
+                                        << "png" << colourful;
+        QTest::newRow("BMP") << "bmp"
+                             << "bmp" << rgb;
         QTest::newRow("paletted PNG with transparency")
+            << "png"
             << "png" << colourful.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+        QTest::newRow("PNG named .bmp") << "png"
+                                        << "bmp" << colourful;
+        QTest::newRow("BMP named .png") << "bmp"
+                                        << "png" << rgb;
     }
     void loadsOtherPictures() {
         QFETCH(QString, format);
+        QFETCH(QString, suffix);
         QFETCH(QImage, picture);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!picture.save(&buffer, qPrintable(format)))
             QSKIP("Qt cannot write this format here");
-        const auto result = loadPicture(files_.write(bytes, format), transparentKey);
+        const auto result = loadPicture(files_.write(bytes, suffix), transparentKey);
         QVERIFY(std::holds_alternative<QImage>(result));
         QCOMPARE(std::get<QImage>(result).format(), QImage::Format_RGB32);
         COMPARE_IMAGES(std::get<QImage>(result), flattened(picture));
@@ -86,6 +95,13 @@ private slots:
         QTest::newRow("huge picture") << huge << "ppm" << errors::invalidPicture;
         QTest::newRow("huge PNG") << hugePng << "png" << errors::invalidPicture;
         QTest::newRow("huge PNG found by content") << hugePng << "bin" << errors::invalidPicture;
+        // Rows the file does not hold would come out black.
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        fixture::enlarged(colourful, 8).save(&buffer, "bmp");
+        QTest::newRow("BMP cut short")
+            << bmp.first(bmp.size() - 1) << "bmp" << errors::invalidPicture;
     }
     void refusesUnreadablePictures() {
         QFETCH(QByteArray, bytes);
