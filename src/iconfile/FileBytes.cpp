@@ -1,5 +1,7 @@
 #include "iconfile/FileBytes.h"
 
+#include "iconfile/ReaderLimits.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -232,6 +234,15 @@ std::variant<IconBytes, AppError> iconBytes(QByteArray bytes) {
     std::optional<ico::IcoDirectory> directory = ico::parseDirectory(bytes);
     if (!directory)
         return errors::make(errors::invalidPicture);
+    if (ico::readCost(bytes, *directory, limits::readerBudget) > limits::readerBudget) {
+        AppError error = errors::make(errors::invalidPicture);
+        error.description += QStringLiteral(": its %1 images would take more than the %2 bytes "
+                                            "that reading a file may use (too many or too "
+                                            "large images)")
+                                 .arg(directory->declaredCount)
+                                 .arg(limits::readerBudget);
+        return error;
+    }
     return IconBytes{std::move(bytes), std::move(*directory)};
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
+#include <set>
 
 namespace ico {
 
@@ -164,9 +166,10 @@ struct PngExtent {
     qint64 bytes = 0;
     bool ended = false;
 };
-PngExtent pngExtent(QByteArrayView stream) {
+// The walk stops once the stream is longer than `limit`, which the result then exceeds.
+PngExtent pngExtent(QByteArrayView stream, qint64 limit = std::numeric_limits<qint64>::max()) {
     PngExtent extent{qsizetype(pngSignature.size()), false};
-    while (extent.bytes + 8 <= stream.size()) {
+    while (extent.bytes + 8 <= stream.size() && extent.bytes <= limit) {
         const qint64 chunkBytes = 12 + qint64(u32BigEndianAt(stream, extent.bytes));
         if (extent.bytes + chunkBytes > stream.size())
             break;
@@ -184,10 +187,11 @@ struct RebuiltBlock {
     PngExtent png; // PNG entries only
 };
 
-RebuiltBlock planBlock(QByteArrayView file, const IcoEntry& entry) {
+RebuiltBlock planBlock(QByteArrayView file, const IcoEntry& entry,
+                       qint64 limit = std::numeric_limits<qint64>::max()) {
     RebuiltBlock block;
     if (entry.format == EntryFormat::Png) {
-        block.png = pngExtent(file.sliced(entry.blockOffset));
+        block.png = pngExtent(file.sliced(entry.blockOffset), limit);
         block.bytes = block.png.bytes + (block.png.ended ? 0 : qint64(pngEndChunk.size()));
     } else {
         const qint64 palette = entry.bitCount <= 8 ? (qint64(1) << entry.bitCount) * 4 : 0;
@@ -296,6 +300,23 @@ QByteArray rebuild(QByteArrayView file, const std::vector<const IcoEntry*>& entr
             appendBmpBlock(rebuilt, file.sliced(entry.blockOffset, entry.blockBytes), entry);
     }
     return rebuilt;
+}
+
+qint64 readCost(QByteArrayView file, const IcoDirectory& directory, qint64 limit) {
+    qint64 cost = 0;
+    std::set<std::pair<qint64, qint64>> blocksCounted;
+    for (const IcoEntry& entry : directory.entries) {
+        if (entry.fault == EntryFault::RecordOutsideFile ||
+            entry.fault == EntryFault::BlockOutsideFile)
+            continue;
+        cost += entry.blockBytes;
+        if (entry.valid() && blocksCounted.insert({entry.blockOffset, entry.blockBytes}).second)
+            cost += planBlock(file, entry, limit - cost).bytes +
+                    2 * 4 * qint64(entry.size.width()) * entry.size.height();
+        if (cost > limit)
+            break;
+    }
+    return cost;
 }
 
 void applyAndMask(QImage& argb, QByteArrayView file, const IcoEntry& entry) {

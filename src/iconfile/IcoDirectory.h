@@ -72,6 +72,13 @@ std::optional<IcoDirectory> parseDirectory(QByteArrayView file);
 // short; a stream cut short of its end chunk gets one.
 QByteArray rebuild(QByteArrayView file, const std::vector<const IcoEntry*>& entries);
 
+// What reading the file's entries may cost in memory, in bytes: each entry whose block is in
+// the file the bytes a save writes of it, and each distinct valid block besides its rebuilt copy
+// and two rasters of its pixels (the decoder's and the editor's), however many entries point at
+// it. Counting stops once the cost passes `limit`, so that a hostile directory costs no more
+// time than the limit's worth of bytes.
+qint64 readCost(QByteArrayView file, const IcoDirectory& directory, qint64 limit);
+
 // Sets the alpha of `argb` (Format_ARGB32, top row first, the entry's size) from a BMP entry's
 // AND mask: 0 where the mask bit is set, 255 elsewhere.
 void applyAndMask(QImage& argb, QByteArrayView file, const IcoEntry& entry);

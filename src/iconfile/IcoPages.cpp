@@ -95,4 +95,11 @@ std::vector<QImage> decodeEntries(QByteArrayView file,
     return pages;
 }
 
+QImage EntryDecoder::decode(const IcoEntry& entry) {
+    const auto [at, added] = decoded_.try_emplace({entry.blockOffset, entry.blockBytes});
+    if (added)
+        at->second = decodeEntries(file_, {&entry}).front();
+    return at->second;
+}
+
 } // namespace ico

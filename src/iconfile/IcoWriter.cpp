@@ -211,6 +211,10 @@ std::optional<AppError> checkIconImages(const IconImages& images, IconMode iconM
     const std::vector<SlotKind> kinds = savedSlots(images, iconMode);
     if (iconMode == IconMode::AllSizes && kinds.empty() && images.kept.empty())
         return errors::make(errors::invalidArgument);
+    constexpr std::size_t mostImages = 65535; // the directory's count is 16 bits
+    if (savesKept(iconMode) && kinds.size() + images.kept.size() > mostImages)
+        return AppError{errors::invalidArgument,
+                        QStringLiteral("An icon file holds at most %1 images").arg(mostImages)};
     if (std::all_of(kinds.begin(), kinds.end(), fits))
         return std::nullopt;
     return errors::make(errors::invalidArgument);

@@ -6,6 +6,7 @@
 #include "iconfile/PictureLoader.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace {
@@ -46,7 +47,10 @@ int depthOf(const ico::IcoEntry& entry) {
 
 // The entry as the file holds it. A cursor's record carries its hot spot where an icon's has
 // planes and bit count; kept in an icon file those become 1 and the image's bit count.
-KeptEntry keptEntry(QByteArrayView file, const ico::IcoDirectory& directory, std::size_t index) {
+// Entries that point at the same bytes share one copy of them.
+using SharedBlocks = std::map<std::pair<qint64, qint64>, QByteArray>;
+KeptEntry keptEntry(const QByteArray& file, const ico::IcoDirectory& directory, std::size_t index,
+                    SharedBlocks& blocks) {
     const ico::IcoEntry& entry = directory.entries[index];
     const qint64 record = ico::headerBytes + qint64(index) * ico::recordBytes;
     KeptEntry kept;
@@ -63,13 +67,16 @@ KeptEntry keptEntry(QByteArrayView file, const ico::IcoDirectory& directory, std
     }
     kept.depth = entry.valid() ? depthOf(entry) : 0;
     kept.png = entry.format == ico::EntryFormat::Png;
-    kept.block = file.sliced(entry.blockOffset, entry.blockBytes).toByteArray();
+    const auto [at, added] = blocks.try_emplace({entry.blockOffset, entry.blockBytes});
+    if (added)
+        at->second = file.sliced(entry.blockOffset, entry.blockBytes);
+    kept.block = at->second;
     return kept;
 }
 
 // The largest of the entries that decodes, trying them from the largest down; `failed` counts the
 // ones that did not.
-QImage largestDecodable(QByteArrayView bytes, std::vector<const ico::IcoEntry*> entries,
+QImage largestDecodable(ico::EntryDecoder& decoder, std::vector<const ico::IcoEntry*> entries,
                         int& failed) {
     const auto area = [](const ico::IcoEntry* entry) {
         return qint64(entry->size.width()) * entry->size.height();
@@ -78,7 +85,7 @@ QImage largestDecodable(QByteArrayView bytes, std::vector<const ico::IcoEntry*> 
         entries.begin(), entries.end(),
         [&](const ico::IcoEntry* a, const ico::IcoEntry* b) { return area(a) > area(b); });
     for (const ico::IcoEntry* entry : entries) {
-        QImage page = ico::decodeEntries(bytes, {entry}).front();
+        QImage page = decoder.decode(*entry);
         if (!page.isNull())
             return page;
         ++failed;
@@ -118,6 +125,7 @@ std::variant<IconFileContents, AppError> readIconData(const QByteArray& fileByte
         if (entry.valid() && slotFor(entry.size) == SlotKind::Custom)
             customSize = entry.size;
 
+    ico::EntryDecoder decoder(bytes);
     std::vector<bool> placed(count, false);
     for (SlotKind kind : {SlotKind::Small, SlotKind::Large, SlotKind::Custom}) {
         std::vector<std::size_t> candidates;
@@ -131,7 +139,7 @@ std::variant<IconFileContents, AppError> readIconData(const QByteArray& fileByte
             return depthOf(directory.entries[a]) > depthOf(directory.entries[b]);
         });
         for (std::size_t i : candidates) {
-            QImage page = ico::decodeEntries(bytes, {&directory.entries[i]}).front();
+            QImage page = decoder.decode(directory.entries[i]);
             if (page.isNull()) {
                 ++contents.unreadCount;
                 continue;
@@ -143,6 +151,7 @@ std::variant<IconFileContents, AppError> readIconData(const QByteArray& fileByte
     }
 
     std::vector<const ico::IcoEntry*> tooLarge;
+    SharedBlocks keptBlocks;
     for (std::size_t i = 0; i < count; ++i) {
         const ico::IcoEntry& entry = directory.entries[i];
         if (placed[i])
@@ -156,7 +165,7 @@ std::variant<IconFileContents, AppError> readIconData(const QByteArray& fileByte
             ++contents.unreadCount;
         else if (!slotFor(entry.size))
             tooLarge.push_back(&entry);
-        contents.images.kept.push_back(keptEntry(bytes, directory, i));
+        contents.images.kept.push_back(keptEntry(bytes, directory, i, keptBlocks));
     }
 
     const auto holds = [&](SlotKind kind) { return contents.images.slot(kind).hasPicture; };
@@ -164,7 +173,7 @@ std::variant<IconFileContents, AppError> readIconData(const QByteArray& fileByte
         // Nothing fits a slot: the largest image is handed on whole instead of leaving the icon
         // empty, so that saving it cannot replace the file with blank images.
         int failed = 0;
-        contents.largePicture = largestDecodable(bytes, tooLarge, failed);
+        contents.largePicture = largestDecodable(decoder, tooLarge, failed);
         contents.unreadCount += failed;
         if (contents.largePicture.isNull())
             return errors::make(errors::invalidPicture);

@@ -58,11 +58,10 @@ std::variant<QImage, AppError> loadIconPicture(const QByteArray& fileBytes,
     if (const AppError* error = std::get_if<AppError>(&read))
         return *error;
     const auto& [bytes, directory] = std::get<iconfile::IconBytes>(read);
-    for (const ico::IcoEntry* entry : pictureCandidates(directory)) {
-        const std::vector<QImage> pages = ico::decodeEntries(bytes, {entry});
-        if (!pages.front().isNull())
-            return onBackground(pages.front(), background);
-    }
+    ico::EntryDecoder decoder(bytes);
+    for (const ico::IcoEntry* entry : pictureCandidates(directory))
+        if (const QImage page = decoder.decode(*entry); !page.isNull())
+            return onBackground(page, background);
     return errors::make(errors::invalidPicture);
 }
 

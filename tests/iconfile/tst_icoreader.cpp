@@ -2,6 +2,7 @@
 
 #include "iconfile/IcoDirectory.h"
 #include "iconfile/IconFileReader.h"
+#include "iconfile/PictureLoader.h"
 
 #include <QTest>
 #include <functional>
@@ -462,6 +463,71 @@ private slots:
         QVERIFY(std::holds_alternative<IconFileContents>(twoMissing));
         QCOMPARE(std::get<IconFileContents>(twoMissing).unreadCount, 2);
         QCOMPARE(unreadImagesWarning(std::get<IconFileContents>(read(file))), QString());
+    }
+
+    // ---- hostile directories ----
+
+    // Many directory records that all point at one block: what reading them costs is summed
+    // over the records, and the block is copied and decoded once.
+    void hostileDirectoriesStayWithinTheReadBudget_data() {
+        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("declaredBytes"); // the block size the records give; 0: its own
+        QTest::addColumn<bool>("refused");
+        const Entry small = bmp(colourful, 32);
+        const Entry large = solidEntry({230, 230});
+        QImage noise(230, 230, QImage::Format_ARGB32);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, qRgba(x * 7, y * 13, x * y, 255 - x));
+        const Entry noisyPng = png(noise);
+        for (int type : {ico::iconType, ico::cursorType}) {
+            const char* kind = type == ico::iconType ? "icon" : "cursor";
+            QTest::addRow("65535 x 16x16, %s", kind) << small << 65535 << type << 0 << false;
+            QTest::addRow("65535 x 230x230, %s", kind) << large << 65535 << type << 0 << true;
+            QTest::addRow("4096 x 230x230, %s", kind) << large << 4096 << type << 0 << true;
+        }
+        QTest::newRow("1000 x 230x230, under the budget") << large << 1000 << 1 << 0 << false;
+        QTest::newRow("65535 x a PNG") << noisyPng << 65535 << 1 << 0 << true;
+        QTest::newRow("65535 x a PNG followed to the end of the file")
+            << noisyPng << 65535 << 1 << 40 << false;
+    }
+    void hostileDirectoriesStayWithinTheReadBudget() {
+        QFETCH(Entry, entry);
+        QFETCH(int, count);
+        QFETCH(int, type);
+        QFETCH(int, declaredBytes);
+        const QByteArray one = fixture::iconFile({entry}, type);
+        QByteArray record = one.mid(fixture::recordAt(0), ico::recordBytes);
+        if (declaredBytes > 0)
+            fixture::putU32(record, 8, quint32(declaredBytes));
+        fixture::putU32(record, 12, quint32(fixture::recordAt(count)));
+        QByteArray file = one.first(ico::headerBytes);
+        fixture::putU16(file, 4, quint32(count));
+        for (int i = 0; i < count; ++i)
+            file += record;
+        file += one.mid(fixture::blockAt(one, 0));
+
+        const auto result = readIconData(file);
+        const auto picture = loadPictureBytes(file, QStringLiteral("cur"), std::nullopt);
+        QFETCH(bool, refused);
+        if (refused) {
+            QVERIFY(std::holds_alternative<AppError>(result));
+            QCOMPARE(std::get<AppError>(result).message(),
+                     QStringLiteral("Error # 481 - Invalid picture: its %1 images would take more "
+                                    "than the 268435456 bytes that reading a file may use (too "
+                                    "many or too large images)")
+                         .arg(count));
+            QVERIFY(std::holds_alternative<AppError>(picture));
+            return;
+        }
+        QVERIFY(std::holds_alternative<IconFileContents>(result));
+        QVERIFY(std::holds_alternative<QImage>(picture));
+        const std::vector<KeptEntry>& kept = std::get<IconFileContents>(result).images.kept;
+        QCOMPARE(int(kept.size()), count - 1); // one image goes to its slot
+        for (const KeptEntry& image : kept)
+            QVERIFY(image.block.constData() == kept.front().block.constData());
     }
 
     void reportsFileErrors() {

@@ -410,6 +410,11 @@ private slots:
             << IconMode::Multi << smallAsLarge << 24 << std::optional<int>(errors::invalidArgument);
         QTest::newRow("All sizes with no picture")
             << IconMode::AllSizes << nothing << 24 << std::optional<int>(errors::invalidArgument);
+        // The directory counts its images in 16 bits: one more would wrap the count round.
+        IconImages crowded = good;
+        crowded.kept.assign(65533, KeptEntry{16, 16, 0, 0, 1, 32, 32, false, QByteArray(40, 'k')});
+        QTest::newRow("65,536 images")
+            << IconMode::AllSizes << crowded << 24 << std::optional<int>(errors::invalidArgument);
     }
     void writesNothing() {
         QFETCH(IconMode, iconMode);
