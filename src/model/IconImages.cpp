@@ -16,12 +16,12 @@ QString sizesText(std::vector<QSize> sizes) {
         return std::pair(a.width() * a.height(), a.width()) <
                std::pair(b.width() * b.height(), b.width());
     });
+    // Equal sizes sort next to each other: one of each is named.
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
     QStringList texts;
-    for (QSize size : sizes) {
-        const QString text = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-        if (!texts.contains(text))
-            texts << text;
-    }
+    texts.reserve(qsizetype(sizes.size()));
+    for (QSize size : sizes)
+        texts << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
     return texts.join(QStringLiteral(", "));
 }
 
