@@ -5,6 +5,7 @@
 #include "editor/PointerTools.h"
 #include "editor/Workspace.h"
 #include "iconfile/PictureLoader.h"
+#include "iconfile/ReaderLimits.h"
 #include "import/ImportPicker.h"
 #include "model/AppError.h"
 #include "model/Raster.h"
@@ -89,14 +90,21 @@ std::optional<QImage> ClipboardCommands::clipboardPicture() {
     // reader's budget is refused from the header, before anything is decoded.
     const QByteArray encoded = services_.clipboard.encodedImage();
     if (!encoded.isEmpty()) {
-        auto loaded = loadPictureBytes(encoded, QString(), std::nullopt);
+        auto loaded =
+            loadPictureBytes(encoded, QString(), std::nullopt, limits::largestClipboardPixels);
         if (const AppError* error = std::get_if<AppError>(&loaded)) {
             services_.messages.inform(error->message());
             return std::nullopt;
         }
         return raster::asArgb32(std::get<QImage>(loaded));
     }
-    const QImage picture = block::fromClipboard(services_.clipboard.image());
+    const QImage decoded = services_.clipboard.image();
+    if (qint64(decoded.width()) * decoded.height() > limits::largestClipboardPixels) {
+        services_.messages.inform(
+            pictureTooLarge(decoded.size(), limits::largestClipboardPixels).message());
+        return std::nullopt;
+    }
+    const QImage picture = block::fromClipboard(decoded);
     if (picture.isNull()) {
         services_.messages.inform(QStringLiteral("No valid bitmap"));
         return std::nullopt;

@@ -81,16 +81,6 @@ QSize pngHeaderSize(const QByteArray& bytes) {
     return QSize(int(width), int(height));
 }
 
-AppError tooLarge(QSize size) {
-    AppError error = errors::make(errors::invalidPicture);
-    error.description += QStringLiteral(": the picture is %1 x %2 pixels, more than the %3 "
-                                        "pixels a picture may have")
-                             .arg(size.width())
-                             .arg(size.height())
-                             .arg(largestPicturePixels);
-    return error;
-}
-
 // Whether an uncompressed BMP's rows run past the end of its bytes. Qt's reader fills the rows a
 // cut-short file leaves out with black and reports success; such a file is refused instead.
 // Run-length compressed rows have no size to check before they are decoded.
@@ -169,8 +159,19 @@ std::variant<QImage, AppError> loadPicture(const QString& path, std::optional<Co
     return loadPictureBytes(std::get<QByteArray>(read), info.suffix().toLower(), background);
 }
 
+AppError pictureTooLarge(QSize size, qint64 mostPixels) {
+    AppError error = errors::make(errors::invalidPicture);
+    error.description += QStringLiteral(": the picture is %1 x %2 pixels, more than the %3 "
+                                        "pixels a picture may have")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(mostPixels);
+    return error;
+}
+
 std::variant<QImage, AppError> loadPictureBytes(const QByteArray& bytes, const QString& suffix,
-                                                std::optional<Colour> background) {
+                                                std::optional<Colour> background,
+                                                qint64 mostPixels) {
     // A favicon.ico may hold a PNG or a BMP: an icon's name counts only with an icon's header.
     if ((suffix == QLatin1String("cur") || suffix == QLatin1String("ico")) &&
         ico::hasIconHeader(bytes))
@@ -200,12 +201,12 @@ std::variant<QImage, AppError> loadPictureBytes(const QByteArray& bytes, const Q
     QSize size = reader.size();
     if (!size.isValid())
         size = pngHeaderSize(bytes);
-    if (size.isValid() && qint64(size.width()) * size.height() > largestPicturePixels)
-        return tooLarge(size);
+    if (size.isValid() && qint64(size.width()) * size.height() > mostPixels)
+        return pictureTooLarge(size, mostPixels);
     if (reader.format() == "bmp" && bmpEndsEarly(bytes))
         return endsEarly();
     // A reader that cannot tell the size before decoding is held to the same budget.
-    reader.setAllocationLimit(int(largestPicturePixels * 4 / (1024 * 1024)));
+    reader.setAllocationLimit(int(std::max<qint64>(1, mostPixels * 4 / (1024 * 1024))));
     const QImage picture = reader.read();
     if (picture.isNull())
         return errors::make(errors::invalidPicture);

@@ -20,6 +20,11 @@ inline constexpr qint64 largestPicturePixels = limits::largestPicturePixels;
 std::variant<QImage, AppError> loadPicture(const QString& path, std::optional<Colour> background);
 
 // The same from the file's bytes in memory; `suffix` is the file name's, lower-cased, or empty
-// when there is no name, and then the bytes alone tell the format.
+// when there is no name, and then the bytes alone tell the format. A picture of more than
+// `mostPixels` pixels is refused before it is decoded.
 std::variant<QImage, AppError> loadPictureBytes(const QByteArray& bytes, const QString& suffix,
-                                                std::optional<Colour> background);
+                                                std::optional<Colour> background,
+                                                qint64 mostPixels = largestPicturePixels);
+
+// The error for a picture of `size` refused for having more than `mostPixels` pixels.
+AppError pictureTooLarge(QSize size, qint64 mostPixels);

@@ -13,4 +13,9 @@ inline constexpr qint64 readerBudget = qint64(256) * 1024 * 1024;
 // size, four bytes a pixel each: together they stay within the budget.
 inline constexpr qint64 largestPicturePixels = readerBudget / (2 * 4);
 
+// A pasted picture floats over the image as a block until it lands: the decoded picture, the
+// block and what lies under it are held at once, so the clipboard gets a tighter bound, which
+// still takes a screenshot of a 4K screen.
+inline constexpr qint64 largestClipboardPixels = qint64(4096) * 4096;
+
 } // namespace limits

@@ -407,13 +407,14 @@ private slots:
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(raster::filled({3, 2}, Colour::fromRgb(0, 0, 255)).save(&buffer, "PNG"));
         QTest::newRow("a PNG") << png << QString();
-        // A GIF's screen and image descriptor that declare 7168 x 20000 pixels and hold none.
+        // A GIF's screen and image descriptor that declare 7168 x 4113 pixels and hold none: Open
+        // would read it, but a pasted block of it would hold several copies.
         const QByteArray hugeGif = QByteArray::fromHex(
-            "474946383961001c204e800000000000ffffff2c00000000001c204e0002024c01003b");
-        QTest::newRow("a GIF declaring 7168 x 20000")
+            "474946383961001c1110800000000000ffffff2c00000000001c11100002024c01003b");
+        QTest::newRow("a GIF declaring 7168 x 4113")
             << hugeGif
-            << "Error # 481 - Invalid picture: the picture is 7168 x 20000 pixels, more than the "
-               "33554432 pixels a picture may have";
+            << "Error # 481 - Invalid picture: the picture is 7168 x 4113 pixels, more than the "
+               "16777216 pixels a picture may have";
         QTest::newRow("bytes of no picture")
             << QByteArray("not a picture") << "Error # 481 - Invalid picture";
     }
@@ -430,6 +431,17 @@ private slots:
         } else {
             QCOMPARE(s.prompts.texts(), QStringList{message});
         }
+    }
+
+    // A picture put on the clipboard decoded (by this program, say) is held to the same bound.
+    void pasteRefusesALargeDecodedPicture() {
+        Selecting s;
+        s.draw({"r"});
+        s.clipboard.picture = QImage(4097, 4096, QImage::Format_ARGB32);
+        s.editor.fileCommand(FileCommand::Paste);
+        QCOMPARE(s.prompts.texts(),
+                 QStringList{"Error # 481 - Invalid picture: the picture is 4097 x 4096 pixels, "
+                             "more than the 16777216 pixels a picture may have"});
     }
 
     void largePasteGoesThroughTheImportWindow_data() {
