@@ -119,6 +119,20 @@ bool bmpEndsEarly(const QByteArray& bytes) {
     return pixelsOffset + rowBytes * std::abs(height) > bytes.size();
 }
 
+// Whether a GIF or JPEG file is far too short to hold every pixel its header declares: their
+// readers fill what the data leaves out and report success. No complete GIF is that short, as an
+// LZW code of at least 8 bits stands for at most 4096 pixels. A Huffman-coded JPEG spends at
+// least a bit on each 8 x 8 block; arithmetic coding can spend much less on a plain picture,
+// so the bound for JPEG leaves room for one bit in 256 blocks.
+bool compressedEndsEarly(const QByteArray& format, QSize size, qsizetype bytes) {
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (format == "gif")
+        return bytes < pixels / 4096;
+    if (format == "jpeg" || format == "jpg")
+        return bytes < pixels / (64 * 256 * 8);
+    return false;
+}
+
 AppError endsEarly() {
     AppError error = errors::make(errors::invalidPicture);
     error.description += QStringLiteral(": the file ends before the picture does");
@@ -203,7 +217,8 @@ std::variant<QImage, AppError> loadPictureBytes(const QByteArray& bytes, const Q
         size = pngHeaderSize(bytes);
     if (size.isValid() && qint64(size.width()) * size.height() > mostPixels)
         return pictureTooLarge(size, mostPixels);
-    if (reader.format() == "bmp" && bmpEndsEarly(bytes))
+    if ((reader.format() == "bmp" && bmpEndsEarly(bytes)) ||
+        (size.isValid() && compressedEndsEarly(reader.format(), size, bytes.size())))
         return endsEarly();
     // A reader that cannot tell the size before decoding is held to the same budget.
     reader.setAllocationLimit(int(std::max<qint64>(1, mostPixels * 4 / (1024 * 1024))));

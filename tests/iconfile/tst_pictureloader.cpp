@@ -102,6 +102,11 @@ private slots:
         fixture::enlarged(colourful, 8).save(&buffer, "bmp");
         QTest::newRow("BMP cut short")
             << bmp.first(bmp.size() - 1) << "bmp" << errors::invalidPicture;
+        // 35 bytes that declare 4000 x 4000 pixels and code two of them.
+        QTest::newRow("GIF far too short for its size")
+            << QByteArray::fromHex("474946383961a00fa00f800000000000ffffff2c00000000a00fa00f0002024"
+                                   "c01003b")
+            << "gif" << errors::invalidPicture;
     }
     void refusesUnreadablePictures() {
         QFETCH(QByteArray, bytes);
