@@ -133,6 +133,26 @@ bool compressedEndsEarly(const QByteArray& format, QSize size, qsizetype bytes) 
     return false;
 }
 
+// What a pixel of a reader's format takes: 8 or 16 bytes for deep formats (16-bit PNG, say),
+// else 4. A reader that cannot tell may give any value here, even one past the enumeration.
+qint64 bytesPerDecodedPixel(QImage::Format format) {
+    switch (format) {
+    case QImage::Format_RGBX64:
+    case QImage::Format_RGBA64:
+    case QImage::Format_RGBA64_Premultiplied:
+    case QImage::Format_RGBX16FPx4:
+    case QImage::Format_RGBA16FPx4:
+    case QImage::Format_RGBA16FPx4_Premultiplied:
+        return 8;
+    case QImage::Format_RGBX32FPx4:
+    case QImage::Format_RGBA32FPx4:
+    case QImage::Format_RGBA32FPx4_Premultiplied:
+        return 16;
+    default:
+        return 4;
+    }
+}
+
 AppError endsEarly() {
     AppError error = errors::make(errors::invalidPicture);
     error.description += QStringLiteral(": the file ends before the picture does");
@@ -215,13 +235,18 @@ std::variant<QImage, AppError> loadPictureBytes(const QByteArray& bytes, const Q
     QSize size = reader.size();
     if (!size.isValid())
         size = pngHeaderSize(bytes);
-    if (size.isValid() && qint64(size.width()) * size.height() > mostPixels)
-        return pictureTooLarge(size, mostPixels);
+    // The bound is for pictures that decode at four bytes a pixel and are then converted; one
+    // with 16-bit channels decodes at eight, and fewer of its pixels fit the same bytes.
+    const qint64 decodedBytesPerPixel = bytesPerDecodedPixel(reader.imageFormat());
+    const qint64 pixelBound = mostPixels * 8 / (decodedBytesPerPixel + 4);
+    if (size.isValid() && qint64(size.width()) * size.height() > pixelBound)
+        return pictureTooLarge(size, pixelBound);
     if ((reader.format() == "bmp" && bmpEndsEarly(bytes)) ||
         (size.isValid() && compressedEndsEarly(reader.format(), size, bytes.size())))
         return endsEarly();
     // A reader that cannot tell the size before decoding is held to the same budget.
-    reader.setAllocationLimit(int(std::max<qint64>(1, mostPixels * 4 / (1024 * 1024))));
+    constexpr qint64 megabyte = 1024 * 1024;
+    reader.setAllocationLimit(int((pixelBound * decodedBytesPerPixel + megabyte - 1) / megabyte));
     const QImage picture = reader.read();
     if (picture.isNull())
         return errors::make(errors::invalidPicture);

@@ -125,6 +125,16 @@ private slots:
         QCOMPARE(std::get<AppError>(result).message(),
                  QStringLiteral("Error # 481 - Invalid picture: the picture is 20000 x 20000 "
                                 "pixels, more than the 33554432 pixels a picture may have"));
+
+        // 16 bits a channel decode at eight bytes a pixel: fewer pixels fit the same bound.
+        const QByteArray deepPng = QByteArray::fromHex(
+            "89504e470d0a1a0a0000000d49484452000013880000138810060000000d085b880000000049444154"
+            "35af061e0000000049454e44ae426082");
+        const auto deep = loadPicture(files_.write(deepPng, "png"), transparentKey);
+        QVERIFY(std::holds_alternative<AppError>(deep));
+        QCOMPARE(std::get<AppError>(deep).message(),
+                 QStringLiteral("Error # 481 - Invalid picture: the picture is 5000 x 5000 "
+                                "pixels, more than the 22369621 pixels a picture may have"));
     }
 
     void reportsMissingFiles() {
