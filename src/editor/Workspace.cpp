@@ -106,7 +106,9 @@ void Workspace::refit(QSize image) {
 
 void Workspace::placeView() {
     const QSize content = mapping().viewSize();
-    viewport = zoom::place(content, windowLayout.availableArea());
+    // A fitted view fills the available area with its cells; the grid's closing line, one pixel
+    // past it, lies in the margin rather than under scroll bars.
+    viewport = zoom::place(content, windowLayout.availableArea() + QSize(1, 1));
     scroll = zoom::clampScroll(scroll, content, viewport.visible);
 }
 

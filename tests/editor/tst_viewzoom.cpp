@@ -109,6 +109,27 @@ private slots:
         QVERIFY(!w.viewport.horizontalBar && !w.viewport.verticalBar);
     }
 
+    // At Fit the whole image shows without scroll bars, whatever the image and window sizes.
+    void fitNeedsNoScrollBars_data() {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QSize>("image");
+        for (QSize client : {layout::designClient, QSize(800, 600), QSize(900, 700)})
+            for (QSize image : {QSize(16, 16), QSize(32, 32), QSize(7, 3), QSize(230, 100)})
+                QTest::addRow("%dx%d in %dx%d", image.width(), image.height(), client.width(),
+                              client.height())
+                    << client << image;
+    }
+    void fitNeedsNoScrollBars() {
+        QFETCH(QSize, client);
+        QFETCH(QSize, image);
+        EditorHarness h;
+        h.editor.windowResized(client);
+        useCustomImage(h, image);
+        const Workspace& w = h.editor.workspace();
+        QVERIFY(!w.viewport.horizontalBar && !w.viewport.verticalBar);
+        QCOMPARE(w.viewport.visible, w.mapping().viewSize());
+    }
+
     // The view scrolls no further than its edges.
     void scrollStaysInsideTheView() {
         EditorHarness h;
