@@ -78,6 +78,28 @@ void readIconFiles(benchmark::State& state) {
 }
 BENCHMARK(readIconFiles)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
+// A hostile directory: every record points at one image. 16 x 16 images stay within the read
+// budget, their block copied and decoded once however many records name it; 230 x 230 images
+// are refused from the directory alone.
+void readSharedBlockDirectory(benchmark::State& state) {
+    fixture::Entry entry;
+    entry.image = varied(int(state.range(1)), 1);
+    const QByteArray bytes = fixture::sharedBlockFile(entry, int(state.range(0)));
+    const bool refused = state.range(1) > 32;
+    for (auto _ : state) {
+        auto contents = readIconData(bytes);
+        if (std::holds_alternative<AppError>(contents) != refused)
+            state.SkipWithError("the budget decided otherwise");
+        benchmark::DoNotOptimize(contents);
+    }
+}
+BENCHMARK(readSharedBlockDirectory)
+    ->Args({4096, 16})
+    ->Args({65535, 16})
+    ->Args({65535, 230})
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
+
 // FreeImage alone, opened as the editor has always opened icons: no checks, no composition.
 void freeImagePages(benchmark::State& state) {
     const IconFolder& folder = icons();

@@ -498,16 +498,8 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, type);
         QFETCH(int, declaredBytes);
-        const QByteArray one = fixture::iconFile({entry}, type);
-        QByteArray record = one.mid(fixture::recordAt(0), ico::recordBytes);
-        if (declaredBytes > 0)
-            fixture::putU32(record, 8, quint32(declaredBytes));
-        fixture::putU32(record, 12, quint32(fixture::recordAt(count)));
-        QByteArray file = one.first(ico::headerBytes);
-        fixture::putU16(file, 4, quint32(count));
-        for (int i = 0; i < count; ++i)
-            file += record;
-        file += one.mid(fixture::blockAt(one, 0));
+        const QByteArray file =
+            fixture::sharedBlockFile(entry, count, type, quint32(declaredBytes));
 
         const auto result = readIconData(file);
         const auto picture = loadPictureBytes(file, QStringLiteral("cur"), std::nullopt);

@@ -276,4 +276,21 @@ inline QByteArray iconFile(const std::vector<Entry>& entries, int type = 1) {
     return file;
 }
 
+// A file of `count` directory records that all point at the one block of `entry`, each declaring
+// it `declaredBytes` long (0: its own size): what a hostile directory looks like.
+inline QByteArray sharedBlockFile(const Entry& entry, int count, int type = 1,
+                                  quint32 declaredBytes = 0) {
+    const QByteArray one = iconFile({entry}, type);
+    QByteArray record = one.mid(recordAt(0), 16);
+    if (declaredBytes > 0)
+        putU32(record, 8, declaredBytes);
+    putU32(record, 12, quint32(recordAt(count)));
+    QByteArray file = one.first(6);
+    putU16(file, 4, quint32(count));
+    file.reserve(recordAt(count) + one.size());
+    for (int i = 0; i < count; ++i)
+        file += record;
+    return file + one.mid(blockAt(one, 0));
+}
+
 } // namespace fixture
