@@ -133,10 +133,13 @@ bool compressedEndsEarly(const QByteArray& format, QSize size, qsizetype bytes) 
     return false;
 }
 
-// What a pixel of a reader's format takes: 8 or 16 bytes for deep formats (16-bit PNG, say),
-// else 4. A reader that cannot tell may give any value here, even one past the enumeration.
-qint64 bytesPerDecodedPixel(QImage::Format format) {
-    switch (format) {
+// What a decoded pixel takes: 8 or 16 bytes for the deep formats of PNG and TIFF, else 4. Only
+// those readers are asked: Qt's JPEG reader answers a damaged header with whatever its memory
+// held, even a value past the enumeration.
+qint64 bytesPerDecodedPixel(QImageReader& reader) {
+    if (reader.format() != "png" && reader.format() != "tiff")
+        return 4;
+    switch (int(reader.imageFormat())) {
     case QImage::Format_RGBX64:
     case QImage::Format_RGBA64:
     case QImage::Format_RGBA64_Premultiplied:
@@ -237,7 +240,7 @@ std::variant<QImage, AppError> loadPictureBytes(const QByteArray& bytes, const Q
         size = pngHeaderSize(bytes);
     // The bound is for pictures that decode at four bytes a pixel and are then converted; one
     // with 16-bit channels decodes at eight, and fewer of its pixels fit the same bytes.
-    const qint64 decodedBytesPerPixel = bytesPerDecodedPixel(reader.imageFormat());
+    const qint64 decodedBytesPerPixel = bytesPerDecodedPixel(reader);
     const qint64 pixelBound = mostPixels * 8 / (decodedBytesPerPixel + 4);
     if (size.isValid() && qint64(size.width()) * size.height() > pixelBound)
         return pictureTooLarge(size, pixelBound);
