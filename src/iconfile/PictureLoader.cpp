@@ -44,9 +44,12 @@ std::vector<const ico::IcoEntry*> pictureCandidates(const ico::IcoDirectory& dir
     return candidates;
 }
 
-QImage onBackground(const QImage& picture, std::optional<Colour> background) {
-    if (!background)
-        return picture.convertToFormat(QImage::Format_ARGB32);
+QImage onBackground(QImage picture, std::optional<Colour> background) {
+    if (!background) {
+        // In place where the depth allows (RGB32 to ARGB32): a large picture is not held twice.
+        picture.convertTo(QImage::Format_ARGB32);
+        return picture;
+    }
     if (!picture.hasAlphaChannel())
         return raster::asRgb32(picture);
     return raster::composedOver(picture, *background);
@@ -133,10 +136,13 @@ bool compressedEndsEarly(const QByteArray& format, QSize size, qsizetype bytes) 
     return false;
 }
 
-// What a decoded pixel takes: 8 or 16 bytes for the deep formats of PNG and TIFF, else 4. Only
-// those readers are asked: Qt's JPEG reader answers a damaged header with whatever its memory
+// What decoding takes for each pixel: 8 or 16 bytes for the deep formats of PNG and TIFF, 8 for
+// GIF (Qt's reader keeps a backing store beside the frame), else 4. Only the PNG and TIFF readers
+// are asked for their format: Qt's JPEG reader answers a damaged header with whatever its memory
 // held, even a value past the enumeration.
 qint64 bytesPerDecodedPixel(QImageReader& reader) {
+    if (reader.format() == "gif")
+        return 8;
     if (reader.format() != "png" && reader.format() != "tiff")
         return 4;
     switch (int(reader.imageFormat())) {
@@ -239,7 +245,7 @@ std::variant<QImage, AppError> loadPictureBytes(const QByteArray& bytes, const Q
     if (!size.isValid())
         size = pngHeaderSize(bytes);
     // The bound is for pictures that decode at four bytes a pixel and are then converted; one
-    // with 16-bit channels decodes at eight, and fewer of its pixels fit the same bytes.
+    // that takes more to decode (16-bit channels, a GIF) gets fewer pixels for the same bytes.
     const qint64 decodedBytesPerPixel = bytesPerDecodedPixel(reader);
     const qint64 pixelBound = mostPixels * 8 / (decodedBytesPerPixel + 4);
     if (size.isValid() && qint64(size.width()) * size.height() > pixelBound)
@@ -250,8 +256,8 @@ std::variant<QImage, AppError> loadPictureBytes(const QByteArray& bytes, const Q
     // A reader that cannot tell the size before decoding is held to the same budget.
     constexpr qint64 megabyte = 1024 * 1024;
     reader.setAllocationLimit(int((pixelBound * decodedBytesPerPixel + megabyte - 1) / megabyte));
-    const QImage picture = reader.read();
+    QImage picture = reader.read();
     if (picture.isNull())
         return errors::make(errors::invalidPicture);
-    return onBackground(picture, background);
+    return onBackground(std::move(picture), background);
 }

@@ -414,7 +414,7 @@ private slots:
         QTest::newRow("a GIF declaring 7168 x 4113")
             << hugeGif
             << "Error # 481 - Invalid picture: the picture is 7168 x 4113 pixels, more than the "
-               "16777216 pixels a picture may have";
+               "11184810 pixels a picture may have"; // a GIF decodes at 8 bytes a pixel
         QTest::newRow("bytes of no picture")
             << QByteArray("not a picture") << "Error # 481 - Invalid picture";
     }
