@@ -118,6 +118,10 @@ bool bmpEndsEarly(const QByteArray& bytes) {
     constexpr quint32 uncompressed = 0, bitFields = 3, alphaBitFields = 6;
     if (compression != uncompressed && compression != bitFields && compression != alphaBitFields)
         return false;
+    // Sizes no reader takes are left to the reader to refuse (and keep the sums below in range).
+    constexpr qint64 largestSide = qint64(1) << 24;
+    if (bitCount > 32 || std::abs(width) > largestSide || std::abs(height) > largestSide)
+        return false;
     const qint64 rowBytes = (std::abs(width) * bitCount + 31) / 32 * 4;
     return pixelsOffset + rowBytes * std::abs(height) > bytes.size();
 }
