@@ -9,14 +9,15 @@ QImage UndoStates::operator[](std::size_t index) const {
     return image;
 }
 
-void UndoHistory::recordState(const QImage& committed, std::optional<QRect> changed) {
+void UndoHistory::recordState(const QImage& committed, std::optional<QRect> changed,
+                              KeptImages kept) {
     const bool followsPress = !redoEnabled && viewPressed;
     std::size_t dropRedo = 0;
     if (followsPress && undoneCount > 0) {
         // At most undoneCount + 1 entries, never past the first: the whole list.
         dropRedo = std::min(redoList.size(), std::size_t(undoneCount) + 1);
     }
-    appendState(committed, changed, dropRedo);
+    appendState(committed, changed, std::move(kept), dropRedo);
     undoEnabled = undoList.size() > 1;
     if (followsPress)
         undoneCount = 0;
@@ -27,32 +28,36 @@ void UndoHistory::recordState(const QImage& committed, std::optional<QRect> chan
 }
 
 void UndoHistory::appendState(const QImage& committed, std::optional<QRect> changed,
-                              std::size_t dropRedo) {
+                              KeptImages kept, std::size_t dropRedo) {
     std::deque<StateDelta>& redone = redoList.steps_;
     if (undoList.empty()) {
         undoList.current_ = committed;
         undoList.held_ = true;
+        undoList.kept_ = {std::move(kept)};
         for (const StateDelta& step : redone)
             stepBytes_ -= step.bytes();
         redone.clear();
+        redoList.kept_.clear();
         return;
     }
     StateDelta step = diffStates(undoList.current_, committed, changed);
 
     // The undone state next to the current one was reached from the old current state; the
     // new state comes in between, so that state is now reached from the new one.
-    const std::size_t kept = redone.size() - dropRedo;
-    if (kept > 0) {
+    // A redone state brings back its own list of other images: only its pixels need the link.
+    const std::size_t staying = redone.size() - dropRedo;
+    if (staying > 0) {
         StateDelta link = reversed(step);
-        for (std::size_t k = redone.size(); k-- > kept - 1;)
+        for (std::size_t k = redone.size(); k-- > staying - 1;)
             link = chained(link, redone[k]);
-        stepBytes_ -= redone[kept - 1].bytes();
+        stepBytes_ -= redone[staying - 1].bytes();
         stepBytes_ += link.bytes();
-        redone[kept - 1] = std::move(link);
+        redone[staying - 1] = std::move(link);
     }
-    for (std::size_t k = kept; k < redone.size(); ++k)
+    for (std::size_t k = staying; k < redone.size(); ++k)
         stepBytes_ -= redone[k].bytes();
-    redone.erase(redone.begin() + std::ptrdiff_t(kept), redone.end());
+    redone.erase(redone.begin() + std::ptrdiff_t(staying), redone.end());
+    redoList.kept_.erase(redoList.kept_.begin() + std::ptrdiff_t(staying), redoList.kept_.end());
 
     // In place: the current state stays an image of its own, and the work image never has to
     // be copied because the history still shares its pixels.
@@ -62,6 +67,12 @@ void UndoHistory::appendState(const QImage& committed, std::optional<QRect> chan
                "pixels changed outside the rectangle given");
     stepBytes_ += step.bytes();
     undoList.steps_.push_back(std::move(step));
+    undoList.kept_.push_back(std::move(kept));
+}
+
+const KeptImages& UndoHistory::currentKept() const {
+    static const KeptImages none;
+    return undoList.kept_.empty() ? none : undoList.kept_.back();
 }
 
 void UndoHistory::notePress() {
@@ -76,6 +87,8 @@ std::optional<QImage> UndoHistory::undo() {
     undoList.steps_.pop_back();
     applyBackward(undoList.current_, step);
     redoList.steps_.push_back(std::move(step));
+    redoList.kept_.push_back(std::move(undoList.kept_.back()));
+    undoList.kept_.pop_back();
     updateButtons();
     ++undoneCount;
     return undoList.current_;
@@ -88,6 +101,8 @@ std::optional<QImage> UndoHistory::redo() {
     redoList.steps_.pop_back();
     applyForward(undoList.current_, step);
     undoList.steps_.push_back(std::move(step));
+    undoList.kept_.push_back(std::move(redoList.kept_.back()));
+    redoList.kept_.pop_back();
     updateButtons();
     return undoList.current_;
 }
@@ -96,7 +111,9 @@ void UndoHistory::clearHistory() {
     undoList.held_ = false;
     undoList.current_ = QImage();
     undoList.steps_.clear();
+    undoList.kept_.clear();
     redoList.steps_.clear();
+    redoList.kept_.clear();
     stepBytes_ = 0;
 }
 
@@ -125,10 +142,12 @@ void UndoHistory::keepUnderCeiling() {
     while (bytesHeld() > ceiling_ && !undoList.steps_.empty()) {
         stepBytes_ -= undoList.steps_.front().bytes();
         undoList.steps_.pop_front();
+        undoList.kept_.pop_front();
     }
     while (bytesHeld() > ceiling_ && !redoList.steps_.empty()) {
         stepBytes_ -= redoList.steps_.front().bytes();
         redoList.steps_.pop_front();
+        redoList.kept_.pop_front();
     }
     undoEnabled = undoList.size() > 1;
     redoEnabled = redoEnabled && !redoList.empty();

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "edit/StateDelta.h"
+#include "model/IconImages.h"
 
 #include <QImage>
 #include <QRect>
 #include <QString>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <optional>
+#include <vector>
+
+// The images of the file that no slot edits, as a history state holds them; states that hold the
+// same list share it. Null for none.
+using KeptImages = std::shared_ptr<const std::vector<KeptEntry>>;
 
 // The states of the work image from the oldest to the current one. Only the current state is held
 // whole (after a restart that is the first state); every earlier state is kept as the delta that
@@ -27,6 +34,7 @@ private:
     bool held_ = false;
     QImage current_;
     std::deque<StateDelta> steps_; // steps_[i] leads from state i to state i + 1
+    std::deque<KeptImages> kept_;  // one for each state, the current one's last
 };
 
 // The undone states, the most recently undone last. Each is kept as the delta that leads to it
@@ -39,6 +47,7 @@ public:
 private:
     friend class UndoHistory;
     std::deque<StateDelta> steps_;
+    std::deque<KeptImages> kept_; // one for each undone state, as steps_
 };
 
 // The undo history of the work image, and the enabled state of the Undo and Redo buttons that the
@@ -57,11 +66,14 @@ public:
     bool undoEnabled = false; // cmdUndo
     bool redoEnabled = false; // cmdRedo
 
-    // Appends the committed work image as a new state. A state that follows a press in the view
-    // discards what was undone; one after a menu or toolbar command keeps it for Redo.
-    // `changed`, where the caller knows it, bounds the pixels that differ from the last state;
-    // without it the two images are compared.
-    void recordState(const QImage& committed, std::optional<QRect> changed = std::nullopt);
+    // Appends the committed work image as a new state, with the file's other images as they are
+    // now. A state that follows a press in the view discards what was undone; one after a menu or
+    // toolbar command keeps it for Redo. `changed`, where the caller knows it, bounds the pixels
+    // that differ from the last state; without it the two images are compared.
+    void recordState(const QImage& committed, std::optional<QRect> changed = std::nullopt,
+                     KeptImages kept = nullptr);
+    // The other images of the current state (after an Undo or Redo, of the state stepped to).
+    const KeptImages& currentKept() const;
     // A press in the view, before the press does anything else.
     void notePress();
     // Steps back while Undo is enabled: the image to show now, or nothing.
@@ -83,7 +95,8 @@ private:
     std::size_t ceiling_ = defaultCeiling;
     std::size_t stepBytes_ = 0;
 
-    void appendState(const QImage& committed, std::optional<QRect> changed, std::size_t dropRedo);
+    void appendState(const QImage& committed, std::optional<QRect> changed, KeptImages kept,
+                     std::size_t dropRedo);
     void keepUnderCeiling();
     void updateButtons();
 };

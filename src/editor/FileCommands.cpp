@@ -376,6 +376,7 @@ bool FileCommands::askAboutOlderImages() {
     if (answer == Answer::Yes) {
         std::erase_if(doc.kept,
                       [&](const KeptEntry& kept) { return sizes.contains(kept.sizeText()); });
+        workspace_.recordState(); // Undo brings them back
         log_.add(Change::Labels);
     }
     return true;
@@ -385,6 +386,7 @@ void FileCommands::dropKeptImages() {
     if (workspace_.doc.kept.empty())
         return;
     workspace_.doc.kept.clear();
+    workspace_.recordState(); // one Undo step: Undo brings them back
     workspace_.doc.modified = true;
     log_.add(ChangeFlags(Change::Labels) | Change::Slots);
 }

@@ -2,9 +2,23 @@
 
 #include "model/Raster.h"
 
+#include <algorithm>
+
 namespace {
 constexpr ChangeFlags everythingShown = ChangeFlags(Change::Selectors) | Change::Labels |
                                         Change::Layout | Change::Slots | Change::Tools;
+// Whether two lists hold the same images: a list is only ever copied, shrunk or replaced, so
+// equal blocks share their bytes.
+bool sameImages(const KeptImages& held, const std::vector<KeptEntry>& kept) {
+    if (!held)
+        return kept.empty();
+    return std::equal(held->begin(), held->end(), kept.begin(), kept.end(),
+                      [](const KeptEntry& a, const KeptEntry& b) {
+                          return a.width == b.width && a.height == b.height &&
+                                 a.block.size() == b.block.size() &&
+                                 a.block.constData() == b.block.constData();
+                      });
+}
 } // namespace
 
 Workspace::Workspace(ChangeLog& log, Colour windowBackground) : log_(log) {
@@ -51,7 +65,8 @@ void Workspace::recordState(const QRect& changedCells) {
     // The work image has no separate drawing surface: what was drawn is already committed. The
     // history compares the whole image only where the edit does not say which cells it changed.
     history.recordState(doc.workImage,
-                        changedCells.isEmpty() ? std::nullopt : std::optional<QRect>(changedCells));
+                        changedCells.isEmpty() ? std::nullopt : std::optional<QRect>(changedCells),
+                        keptImages());
     log_.add(Change::Tools);
 }
 
@@ -78,7 +93,19 @@ void Workspace::redo() {
     showHistoryStep(history.redo());
 }
 
+KeptImages Workspace::keptImages() const {
+    const KeptImages& last = history.currentKept();
+    if (sameImages(last, doc.kept))
+        return last;
+    return doc.kept.empty() ? nullptr : std::make_shared<const std::vector<KeptEntry>>(doc.kept);
+}
+
 void Workspace::showHistoryStep(const std::optional<QImage>& image) {
+    if (image && !sameImages(history.currentKept(), doc.kept)) {
+        const KeptImages& kept = history.currentKept();
+        doc.kept = kept ? *kept : std::vector<KeptEntry>();
+        log_.add(Change::Labels);
+    }
     if (image) {
         const bool resized = image->size() != doc.workImage.size();
         doc.workImage = *image;

@@ -60,6 +60,8 @@ public:
     // the icon is modified. `changedCells` is the block the edit changed, or empty when it does
     // not know.
     void commit(const QRect& changedCells = {});
+    // A history state of the work image and the file's other images, without marking the icon
+    // modified.
     void recordState(const QRect& changedCells = {});
     void restartHistory();
     void copyWorkImageToSlot();
@@ -93,6 +95,9 @@ private:
     void zoomTo(std::optional<int> fixed, std::optional<QPoint> anchor);
     void placeView();
     void showHistoryStep(const std::optional<QImage>& image);
+    // The file's other images as a history state holds them, shared with the last state when
+    // they have not changed since.
+    KeptImages keptImages() const;
 
     ChangeLog& log_;
 };

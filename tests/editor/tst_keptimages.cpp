@@ -157,6 +157,31 @@ private slots:
         QCOMPARE(sizesIn(readAll(path)), (QList<QSize>{{32, 32}, {16, 16}, {48, 48}}));
     }
 
+    // The drop is one Undo step; the states around it keep the list they had, so Undo and Redo
+    // over a pixel edit after it bring back neither the images nor the pixel wrongly.
+    void dropIsOneUndoStep() {
+        const QString path = write("five-undo.ico", fiveImages());
+        EditorHarness f;
+        open(f, path);
+        const auto keptSizes = [&f] { return keptSizesText(f.editor.document().kept); };
+        f.editor.fileCommand(FileCommand::DropKeptImages);
+        paint(f, 2, 2, red);
+        QCOMPARE(keptSizes(), QString());
+
+        f.editor.undo(); // the pixel
+        QCOMPARE(keptSizes(), QString());
+        f.editor.undo(); // the drop
+        QCOMPARE(keptSizes(), QStringLiteral("24x24, 256x256"));
+        QVERIFY(!f.editor.workspace().history.undoEnabled);
+        f.editor.redo();
+        QCOMPARE(keptSizes(), QString());
+
+        f.editor.undo();
+        QVERIFY(f.editor.save());
+        QCOMPARE(sizesIn(readAll(path)),
+                 (QList<QSize>{{32, 32}, {16, 16}, {48, 48}, {24, 24}, {256, 256}}));
+    }
+
     // "All sizes" after New writes the images drawn on, not one only selected.
     void allSizesLeavesOutSlotsOnlySelected() {
         EditorHarness f;
