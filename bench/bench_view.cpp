@@ -54,9 +54,11 @@ void BM_Baseline_DrawImageOfVisibleRect(benchmark::State& state) {
 }
 BENCHMARK(BM_Baseline_DrawImageOfVisibleRect);
 
-// A scroll step and the repaint of the visible part it brings.
+// A scroll step and the repaint of the visible part it brings, with transparent pixels over the
+// checkerboard (argument 1) or in the key colour (0).
 void BM_ScrollStepAt32(benchmark::State& state) {
     ZoomedEditor e;
+    e.editor.setCheckerboard(state.range(0) != 0);
     int direction = 1;
     for (auto _ : state) {
         const QPoint before = e.editor.workspace().scroll;
@@ -67,23 +69,7 @@ void BM_ScrollStepAt32(benchmark::State& state) {
         benchmark::DoNotOptimize(e.screen.constBits());
     }
 }
-BENCHMARK(BM_ScrollStepAt32);
-
-// The same with transparent pixels in the key colour instead of over the checkerboard.
-void BM_ScrollStepAt32WithoutCheckerboard(benchmark::State& state) {
-    ZoomedEditor e;
-    e.editor.setCheckerboard(false);
-    int direction = 1;
-    for (auto _ : state) {
-        const QPoint before = e.editor.workspace().scroll;
-        e.editor.scrollBy(QPoint(48, 48) * direction);
-        if (e.editor.workspace().scroll == before)
-            direction = -direction;
-        e.repaintVisible();
-        benchmark::DoNotOptimize(e.screen.constBits());
-    }
-}
-BENCHMARK(BM_ScrollStepAt32WithoutCheckerboard);
+BENCHMARK(BM_ScrollStepAt32)->ArgName("checkerboard")->Arg(1)->Arg(0);
 
 // A zoom step from 32 to 24 pixels per cell and back, each with the repaint of the visible part.
 void BM_ZoomStepAround32(benchmark::State& state) {
