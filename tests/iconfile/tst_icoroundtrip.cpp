@@ -115,45 +115,20 @@ std::vector<QImage> imagesOf(const QByteArray& file) {
 // Empty when the images hold the same alpha everywhere and the same colour wherever the alpha
 // is not 0.
 QString alphaDifference(const QImage& actual, const QImage& expected) {
-    if (actual.size() != expected.size())
-        return QStringLiteral("size %1x%2").arg(actual.width()).arg(actual.height());
-    const QImage a = actual.convertToFormat(QImage::Format_ARGB32);
-    const QImage e = expected.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = pixelAt(a, x, y);
-            const QRgb q = pixelAt(e, x, y);
-            if (qAlpha(p) != qAlpha(q) || (qAlpha(q) != 0 && p != q))
-                return QStringLiteral("pixel (%1, %2) is #%3, expected #%4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(p, 8, 16, QChar('0'))
-                    .arg(q, 8, 16, QChar('0'));
-        }
-    return {};
+    return firstDifference(actual, expected, QImage::Format_ARGB32, [](QRgb p, QRgb q) {
+        return qAlpha(p) != qAlpha(q) || (qAlpha(q) != 0 && p != q);
+    });
 }
 
 // Empty when alpha is equal and the premultiplied colour within `tolerance` everywhere.
 QString premultipliedDifference(const QImage& actual, const QImage& expected, int tolerance = 1) {
-    if (actual.size() != expected.size())
-        return QStringLiteral("size %1x%2").arg(actual.width()).arg(actual.height());
-    const QImage a = actual.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage e = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = pixelAt(a, x, y);
-            const QRgb q = pixelAt(e, x, y);
-            if (std::abs(qAlpha(p) - qAlpha(q)) > (tolerance > 1 ? tolerance : 0) ||
-                std::abs(qRed(p) - qRed(q)) > tolerance ||
-                std::abs(qGreen(p) - qGreen(q)) > tolerance ||
-                std::abs(qBlue(p) - qBlue(q)) > tolerance)
-                return QStringLiteral("pixel (%1, %2) is #%3, expected #%4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(p, 8, 16, QChar('0'))
-                    .arg(q, 8, 16, QChar('0'));
-        }
-    return {};
+    return firstDifference(
+        actual, expected, QImage::Format_ARGB32_Premultiplied, [tolerance](QRgb p, QRgb q) {
+            return std::abs(qAlpha(p) - qAlpha(q)) > (tolerance > 1 ? tolerance : 0) ||
+                   std::abs(qRed(p) - qRed(q)) > tolerance ||
+                   std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                   std::abs(qBlue(p) - qBlue(q)) > tolerance;
+        });
 }
 
 // Reads, lets `edit` change the images, writes in the mode the file opened in and reads again.

@@ -74,33 +74,41 @@ inline QImage flattened(const QImage& original) {
     return flat;
 }
 
-// Empty when the images agree within `tolerance` per channel, else where they first differ.
-inline QString difference(const QImage& actual, const QImage& expected, int tolerance = 0) {
+// Empty when no pixel of the two images, both converted to `format`, `differs`; else the size
+// or the first pixel that does, its alpha shown when `format` has one.
+template <typename Differs>
+QString firstDifference(const QImage& actual, const QImage& expected, QImage::Format format,
+                        Differs differs) {
     if (actual.size() != expected.size())
         return QStringLiteral("size %1x%2, expected %3x%4")
             .arg(actual.width())
             .arg(actual.height())
             .arg(expected.width())
             .arg(expected.height());
-    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
-    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
+    const QImage a = actual.convertToFormat(format);
+    const QImage e = expected.convertToFormat(format);
+    const bool alpha = a.hasAlphaChannel();
     for (int y = 0; y < a.height(); ++y) {
         const QRgb* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const QRgb* lineE = reinterpret_cast<const QRgb*>(e.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = lineA[x];
-            const QRgb q = lineE[x];
-            if (std::abs(qRed(p) - qRed(q)) > tolerance ||
-                std::abs(qGreen(p) - qGreen(q)) > tolerance ||
-                std::abs(qBlue(p) - qBlue(q)) > tolerance)
+        for (int x = 0; x < a.width(); ++x)
+            if (differs(lineA[x], lineE[x]))
                 return QStringLiteral("pixel (%1, %2) is #%3, expected #%4")
                     .arg(x)
                     .arg(y)
-                    .arg(p & 0xFFFFFF, 6, 16, QChar('0'))
-                    .arg(q & 0xFFFFFF, 6, 16, QChar('0'));
-        }
+                    .arg(alpha ? lineA[x] : lineA[x] & 0xFFFFFF, alpha ? 8 : 6, 16, QChar('0'))
+                    .arg(alpha ? lineE[x] : lineE[x] & 0xFFFFFF, alpha ? 8 : 6, 16, QChar('0'));
     }
     return {};
+}
+
+// Empty when the images agree within `tolerance` per channel, else where they first differ.
+inline QString difference(const QImage& actual, const QImage& expected, int tolerance = 0) {
+    return firstDifference(actual, expected, QImage::Format_RGB32, [tolerance](QRgb p, QRgb q) {
+        return std::abs(qRed(p) - qRed(q)) > tolerance ||
+               std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+               std::abs(qBlue(p) - qBlue(q)) > tolerance;
+    });
 }
 
 // The slot's image as the editor shows it, over the key colour; null when the file gave the slot
