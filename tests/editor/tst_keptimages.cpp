@@ -1,5 +1,6 @@
 #include "EditorHarness.h"
 #include "IcoFixture.h"
+#include "TempFiles.h"
 
 #include "iconfile/IcoDirectory.h"
 
@@ -53,15 +54,8 @@ QList<QSize> sizesIn(const QByteArray& icon) {
 class KeptImagesTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
+    TempFiles files_;
 
-    QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
     static void open(EditorHarness& f, const QString& path) {
         f.prompts.openChoices.push_back(FileChoice{path, 0});
         f.editor.openFile(OpenMode::Document);
@@ -74,7 +68,7 @@ private slots:
     // Open and Save with nothing changed: the same five images, the kept ones byte for byte.
     void savingUnchangedKeepsEveryImage() {
         const QByteArray original = fiveImages();
-        const QString path = write("five.ico", original);
+        const QString path = files_.writeAs("five.ico", original);
         EditorHarness f;
         open(f, path);
         QVERIFY2(f.prompts.messages.empty(), qPrintable(f.prompts.texts().join('|')));
@@ -96,7 +90,7 @@ private slots:
     // The first save in a mode that leaves images out names them; Cancel writes nothing, "Save
     // anyway" writes, and the next save in that mode asks no more.
     void aModeThatLeavesImagesOutSaysSo() {
-        const QString path = write("five-cut.ico", fiveImages());
+        const QString path = files_.writeAs("five-cut.ico", fiveImages());
         EditorHarness f;
         open(f, path);
         f.editor.chooseMode(iconmode::listIndex(IconMode::LargeOnly));
@@ -126,7 +120,8 @@ private slots:
     void editedSizeOffersToDropTheOlderImage() {
         QFETCH(Answer, answer);
         QFETCH(int, images);
-        const QString path = write("depths.ico", fixture::iconFile({entry(32, 4), entry(32, 32)}));
+        const QString path =
+            files_.writeAs("depths.ico", fixture::iconFile({entry(32, 4), entry(32, 32)}));
         EditorHarness f;
         open(f, path);
         QCOMPARE(f.editor.document().kept.size(), std::size_t(1));
@@ -147,7 +142,7 @@ private slots:
     }
 
     void dropCommandLeavesTheKeptImagesOut() {
-        const QString path = write("five-drop.ico", fiveImages());
+        const QString path = files_.writeAs("five-drop.ico", fiveImages());
         EditorHarness f;
         open(f, path);
         f.editor.fileCommand(FileCommand::DropKeptImages);
@@ -160,7 +155,7 @@ private slots:
     // The drop is one Undo step; the states around it keep the list they had, so Undo and Redo
     // over a pixel edit after it bring back neither the images nor the pixel wrongly.
     void dropIsOneUndoStep() {
-        const QString path = write("five-undo.ico", fiveImages());
+        const QString path = files_.writeAs("five-undo.ico", fiveImages());
         EditorHarness f;
         open(f, path);
         const auto keptSizes = [&f] { return keptSizesText(f.editor.document().kept); };
@@ -188,7 +183,7 @@ private slots:
         f.editor.chooseMode(iconmode::listIndex(IconMode::AllSizes));
         paint(f, 1, 1, red);
         f.editor.selectSlot(SlotKind::Small);
-        const QString path = dir.filePath("new.ico");
+        const QString path = files_.path("new.ico");
         f.prompts.saveChoices.push_back(FileChoice{path, 0});
         QVERIFY(f.editor.saveAs());
         QCOMPARE(sizesIn(readAll(path)), QList<QSize>{QSize(48, 48)});

@@ -1,4 +1,5 @@
 #include "EditorHarness.h"
+#include "TempFiles.h"
 #include "WmfFixture.h"
 
 #include <QFile>
@@ -8,15 +9,7 @@
 class MetafileImportTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-
-    QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return {};
-        return path;
-    }
+    TempFiles files_;
 
     static void import(EditorHarness& f, const QString& path) {
         f.prompts.openChoices.push_back(FileChoice{path, 0});
@@ -28,7 +21,7 @@ private slots:
     // its top-left corner, on the window background.
     void smallMetafileFillsTheSlot() {
         EditorHarness f;
-        const QString file = write(
+        const QString file = files_.writeAs(
             "half.wmf", wmffixture::rectangleAndEllipse().placeable(QRect(0, 0, 64, 32), 192));
         QVERIFY(!file.isEmpty());
         import(f, file);
@@ -45,8 +38,8 @@ private slots:
     // At its own 64 x 32 pixels it is wider than the slot: the import window gets the picture.
     void largerMetafileOpensTheImportWindow() {
         EditorHarness f;
-        const QString file =
-            write("logo.wmf", wmffixture::rectangleAndEllipse().placeable(QRect(0, 0, 64, 32), 96));
+        const QString file = files_.writeAs(
+            "logo.wmf", wmffixture::rectangleAndEllipse().placeable(QRect(0, 0, 64, 32), 96));
         f.prompts.imports = {ImportResult{raster::filled({32, 32}, wmffixture::blue), {}}};
         import(f, file);
         QCOMPARE(f.prompts.importRequests.size(), std::size_t(1));
@@ -76,7 +69,7 @@ private slots:
         f.paintCell({0, 0}, wmffixture::red);
         f.editor.redrawView();
         f.saveAsTemporaryFile();
-        import(f, write("damaged.wmf", bytes));
+        import(f, files_.writeAs("damaged.wmf", bytes));
         QFETCH(QString, message);
         QCOMPARE(f.prompts.texts(), QStringList{message});
         QVERIFY(f.prompts.importRequests.empty());

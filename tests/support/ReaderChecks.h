@@ -5,6 +5,7 @@
 // temporary folder.
 
 #include "IcoFixture.h"
+#include "TempFiles.h"
 
 #include "iconfile/IconFileReader.h"
 #include "model/Colour.h"
@@ -138,23 +139,7 @@ inline QRgb pixelAt(const QImage& image, int x, int y) {
 }
 
 // Files written for one test program, deleted with it.
-class TempFiles {
-public:
-    bool valid() const { return folder_.isValid(); }
-    QString path(const QString& name) const { return folder_.filePath(name); }
-    QString write(const QByteArray& bytes, const QString& suffix) {
-        const QString path =
-            folder_.filePath(QStringLiteral("file%1.%2").arg(++written_).arg(suffix));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
-
-private:
-    QTemporaryDir folder_;
-    int written_ = 0;
-};
+using ::TempFiles;
 
 } // namespace readerchecks
 
