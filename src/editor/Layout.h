@@ -14,6 +14,10 @@ inline constexpr QRect colors{416, 168, 201, 193};
 inline constexpr QRect designView{80, 40, 321, 321};
 inline constexpr QRect workImage{352, 560, 32, 32}; // picReal, below a design-size window
 inline constexpr int twipsPerPixel = 15;
+// Pixels for a measure given in twips, rounded to the nearest.
+constexpr int pixelsOfTwips(int twips) {
+    return (twips + twipsPerPixel / 2) / twipsPerPixel;
+}
 } // namespace layout
 
 // The parts of the window layout that move with its size.

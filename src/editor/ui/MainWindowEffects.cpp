@@ -12,9 +12,7 @@
 #include <QToolButton>
 
 namespace {
-constexpr int twips(int value) {
-    return (value + layout::twipsPerPixel / 2) / layout::twipsPerPixel;
-}
+using layout::pixelsOfTwips;
 
 using Click = void (Editor::*)();
 Click clickFor(effects::Command command) {
@@ -41,15 +39,15 @@ Click clickFor(effects::Command command) {
 
 void MainWindow::buildEffectsMenu() {
     // The free cell right of the colour picker, in the column of the eraser.
-    const QPoint cell(twips(toolButtonInfo(Tool::Eraser).topLeftTwips.x()),
-                      twips(toolButtonInfo(Tool::ColourPicker).topLeftTwips.y()));
+    const QPoint cell(pixelsOfTwips(toolButtonInfo(Tool::Eraser).topLeftTwips.x()),
+                      pixelsOfTwips(toolButtonInfo(Tool::ColourPicker).topLeftTwips.y()));
     auto* cmd_effects = new QToolButton(fra_tools);
     cmd_effects->setObjectName(QStringLiteral("cmd_effects"));
     cmd_effects->setToolTip(QStringLiteral("Special effects"));
     cmd_effects->setIcon(QIcon(QStringLiteral(":/tools/effects.png")));
     cmd_effects->setIconSize({16, 16});
     cmd_effects->setGeometry(
-        QRect(cell, QSize(twips(toolButtonSideTwips), twips(toolButtonSideTwips))));
+        QRect(cell, QSize(pixelsOfTwips(toolButtonSideTwips), pixelsOfTwips(toolButtonSideTwips))));
     cmd_effects->setFocusPolicy(Qt::NoFocus);
 
     auto* nmuEffects = new QMenu(effects::menuCaption, this);

@@ -10,16 +10,14 @@
 #include <QToolButton>
 
 namespace {
-constexpr int twips(int value) {
-    return (value + layout::twipsPerPixel / 2) / layout::twipsPerPixel;
-}
+using layout::pixelsOfTwips;
 
 // The blue square around the chosen tool; it lies under the buttons and takes no clicks.
 class SelectionMarker : public QWidget {
 public:
     explicit SelectionMarker(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        const int side = twips(markerSideTwips);
+        const int side = pixelsOfTwips(markerSideTwips);
         resize(side, side);
     }
 
@@ -44,22 +42,23 @@ ToolsFrame::ToolsFrame(Editor& editor, QWidget* view, QWidget* frame)
         const QString toolTip = QStringLiteral("%1 (%2)").arg(
             QString::fromLatin1(info.toolTip), QKeySequence(QString::fromLatin1(toolKey(info.tool)))
                                                    .toString(QKeySequence::NativeText));
-        QToolButton* button =
-            makeButton(QString::fromLatin1(info.name), toolTip, toolIcon(info.tool),
-                       {twips(info.topLeftTwips.x()), twips(info.topLeftTwips.y())});
+        QToolButton* button = makeButton(
+            QString::fromLatin1(info.name), toolTip, toolIcon(info.tool),
+            {pixelsOfTwips(info.topLeftTwips.x()), pixelsOfTwips(info.topLeftTwips.y())});
         connect(button, &QToolButton::clicked, &editor_,
                 [this, tool = info.tool] { editor_.chooseTool(tool); });
         buttons_[std::size_t(i)] = button;
     }
 
     // Undo and Redo sit in the free row under the tools, in the same two columns.
-    const QPoint lastRow(twips(toolButtonInfo(Tool::ColourPicker).topLeftTwips.x()),
-                         twips(2310 + 405));
+    const QPoint lastRow(pixelsOfTwips(toolButtonInfo(Tool::ColourPicker).topLeftTwips.x()),
+                         pixelsOfTwips(2310 + 405));
     cmdUndo = makeButton(QStringLiteral("cmdUndo"), QStringLiteral("Undo"),
                          QIcon(QStringLiteral(":/tools/undo.png")), lastRow);
-    cmdRedo = makeButton(QStringLiteral("cmdRedo"), QStringLiteral("Redo"),
-                         QIcon(QStringLiteral(":/tools/redo.png")),
-                         {twips(toolButtonInfo(Tool::Eraser).topLeftTwips.x()), lastRow.y()});
+    cmdRedo =
+        makeButton(QStringLiteral("cmdRedo"), QStringLiteral("Redo"),
+                   QIcon(QStringLiteral(":/tools/redo.png")),
+                   {pixelsOfTwips(toolButtonInfo(Tool::Eraser).topLeftTwips.x()), lastRow.y()});
     connect(cmdUndo, &QToolButton::clicked, &editor_, &Editor::undo);
     connect(cmdRedo, &QToolButton::clicked, &editor_, &Editor::redo);
 
@@ -91,7 +90,8 @@ QToolButton* ToolsFrame::makeButton(const QString& name, const QString& toolTip,
     button->setToolTip(toolTip);
     button->setIcon(icon);
     button->setIconSize({16, 16});
-    button->setGeometry(QRect(at, QSize(twips(toolButtonSideTwips), twips(toolButtonSideTwips))));
+    button->setGeometry(
+        QRect(at, QSize(pixelsOfTwips(toolButtonSideTwips), pixelsOfTwips(toolButtonSideTwips))));
     button->setAutoFillBackground(true);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -107,7 +107,7 @@ void ToolsFrame::syncFromEditor() {
         button->setPalette(palette);
     }
     shSel->setVisible(faces.white.has_value());
-    shSel->move(twips(faces.markerTwips.x()), twips(faces.markerTwips.y()));
+    shSel->move(pixelsOfTwips(faces.markerTwips.x()), pixelsOfTwips(faces.markerTwips.y()));
 
     cmdUndo->setEnabled(editor_.workspace().history.undoEnabled);
     cmdRedo->setEnabled(editor_.workspace().history.redoEnabled);
