@@ -310,7 +310,7 @@ qint64 readCost(QByteArrayView file, const IcoDirectory& directory, qint64 limit
             entry.fault == EntryFault::BlockOutsideFile)
             continue;
         cost += entry.blockBytes;
-        if (entry.valid() && blocksCounted.insert({entry.blockOffset, entry.blockBytes}).second)
+        if (entry.valid() && blocksCounted.insert(entry.block()).second)
             cost += planBlock(file, entry, limit - cost).bytes +
                     2 * 4 * qint64(entry.size.width()) * entry.size.height();
         if (cost > limit)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSize>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The directory of an icon or cursor file, every entry checked against the file's bytes before
@@ -51,6 +52,8 @@ struct IcoEntry {
     bool rgb565 = false;     // 16-bit bit fields with six bits of green
 
     bool valid() const { return fault == EntryFault::None; }
+    // Which bytes of the file the entry names: entries with the same block hold the same image.
+    std::pair<qint64, qint64> block() const { return {blockOffset, blockBytes}; }
 };
 
 struct IcoDirectory {

@@ -96,7 +96,7 @@ std::vector<QImage> decodeEntries(QByteArrayView file,
 }
 
 QImage EntryDecoder::decode(const IcoEntry& entry) {
-    const auto [at, added] = decoded_.try_emplace({entry.blockOffset, entry.blockBytes});
+    const auto [at, added] = decoded_.try_emplace(entry.block());
     if (added)
         at->second = decodeEntries(file_, {&entry}).front();
     return at->second;

@@ -67,7 +67,7 @@ KeptEntry keptEntry(const QByteArray& file, const ico::IcoDirectory& directory, 
     }
     kept.depth = entry.valid() ? depthOf(entry) : 0;
     kept.png = entry.format == ico::EntryFormat::Png;
-    const auto [at, added] = blocks.try_emplace({entry.blockOffset, entry.blockBytes});
+    const auto [at, added] = blocks.try_emplace(entry.block());
     if (added)
         at->second = file.sliced(entry.blockOffset, entry.blockBytes);
     kept.block = at->second;
