@@ -380,7 +380,7 @@ void bmpDraw(wmfAPI* api, wmfBMP_Draw_t* draw) {
 void bmpRead(wmfAPI* api, wmfBMP_Read_t* read) {
     if (!wmf::plausibleBitmap(read->buffer, read->length))
         return;
-    if (charge(api, wmf::bitmapPixels(read->buffer) * decodedPixel))
+    if (charge(api, wmf::bitmapPixels(read->buffer, read->length) * decodedPixel))
         wmf_ipa_bmp_read(api, read);
 }
 void bmpFree(wmfAPI* api, wmfBMP* bmp) {

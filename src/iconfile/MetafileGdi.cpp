@@ -1,5 +1,7 @@
 #include "iconfile/MetafileGdi.h"
 
+#include "iconfile/DibHeader.h"
+
 #include <QtEndian>
 #include <algorithm>
 #include <cstdlib>
@@ -162,52 +164,34 @@ qint64 floodRegion(QImage& image, QPoint seed, QRgb colour, bool surface, QRgb f
 
 bool plausibleBitmap(const unsigned char* bytes, qint64 length) {
     constexpr qint64 largestBitmapPixels = qint64(4096) * 4096;
-    if (bytes == nullptr || length < 12)
+    const std::optional<dib::InfoHeader> header = dib::readInfoHeader(bytes, length);
+    if (!header)
         return false;
-    const quint32 headerSize = qFromLittleEndian<quint32>(bytes);
-    qint64 width = 0;
-    qint64 height = 0;
-    int bits = 0;
-    quint32 compression = 0;
-    qint64 colours = 0;
-    int bytesPerColour = 4;
-    if (headerSize == 12) { // BITMAPCOREHEADER
-        width = qFromLittleEndian<quint16>(bytes + 4);
-        height = qFromLittleEndian<quint16>(bytes + 6);
-        bits = qFromLittleEndian<quint16>(bytes + 10);
-        bytesPerColour = 3;
-    } else if (headerSize >= 40 && length >= 40) {
-        width = qFromLittleEndian<qint32>(bytes + 4);
-        height = std::abs(qint64(qFromLittleEndian<qint32>(bytes + 8)));
-        bits = qFromLittleEndian<quint16>(bytes + 14);
-        compression = qFromLittleEndian<quint32>(bytes + 16);
-        colours = qFromLittleEndian<quint32>(bytes + 32);
-    } else {
-        return false;
-    }
+    const qint64 width = header->width;
+    const qint64 height = header->height;
+    const int bits = header->bitCount;
     if (width <= 0 || height <= 0 || width * height > largestBitmapPixels)
         return false;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return false;
+    qint64 colours = header->coloursUsed;
     if (bits <= 8 && (colours == 0 || colours > (qint64(1) << bits)))
         colours = qint64(1) << bits;
     if (bits > 8)
         colours = 0;
-    constexpr quint32 uncompressed = 0;
-    constexpr quint32 bitFields = 3;
-    if (compression != uncompressed && compression != bitFields)
+    const quint32 compression = header->compression;
+    if (compression != dib::uncompressed && compression != dib::bitFields)
         return compression <= 2; // run-length encoded: the decoder stops at the buffer's end
-    const qint64 masks = compression == bitFields && headerSize == 40 ? 12 : 0;
-    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-    return headerSize + masks + colours * bytesPerColour + rowBytes * height <= length;
+    const qint64 masks =
+        compression == dib::bitFields && header->headerBytes == dib::infoHeaderBytes ? 12 : 0;
+    const qint64 bytesPerColour = header->core() ? 3 : 4;
+    return header->headerBytes + masks + colours * bytesPerColour + header->rowBytes() * height <=
+           length;
 }
 
-qint64 bitmapPixels(const unsigned char* bytes) {
-    if (qFromLittleEndian<quint32>(bytes) == 12)
-        return qint64(qFromLittleEndian<quint16>(bytes + 4)) *
-               qFromLittleEndian<quint16>(bytes + 6);
-    return qint64(qFromLittleEndian<qint32>(bytes + 4)) *
-           std::abs(qint64(qFromLittleEndian<qint32>(bytes + 8)));
+qint64 bitmapPixels(const unsigned char* bytes, qint64 length) {
+    const std::optional<dib::InfoHeader> header = dib::readInfoHeader(bytes, length);
+    return header ? header->width * header->height : 0;
 }
 
 } // namespace wmf

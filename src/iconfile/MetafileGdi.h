@@ -34,6 +34,6 @@ qint64 floodRegion(QImage& image, QPoint seed, QRgb colour, bool surface, QRgb f
 // uncompressed, all of its rows.
 bool plausibleBitmap(const unsigned char* bytes, qint64 length);
 // The pixels of a bitmap that plausibleBitmap accepted.
-qint64 bitmapPixels(const unsigned char* bytes);
+qint64 bitmapPixels(const unsigned char* bytes, qint64 length);
 
 } // namespace wmf

@@ -1,5 +1,6 @@
 #include "iconfile/PictureLoader.h"
 
+#include "iconfile/DibHeader.h"
 #include "iconfile/FileBytes.h"
 #include "iconfile/IcoDirectory.h"
 #include "iconfile/IcoPages.h"
@@ -91,39 +92,22 @@ bool bmpEndsEarly(const QByteArray& bytes) {
     constexpr qsizetype fileHeaderBytes = 14;
     if (bytes.size() < fileHeaderBytes + 16 || !bytes.startsWith("BM"))
         return false;
-    const auto u16 = [&bytes](qsizetype at) {
-        return qFromLittleEndian<quint16>(bytes.constData() + at);
-    };
-    const auto u32 = [&bytes](qsizetype at) {
-        return qFromLittleEndian<quint32>(bytes.constData() + at);
-    };
-    const qint64 pixelsOffset = u32(10);
-    const quint32 infoBytes = u32(fileHeaderBytes);
-    qint64 width = 0;
-    qint64 height = 0;
-    int bitCount = 0;
-    quint32 compression = 0;
-    if (infoBytes == 12) { // the OS/2 core header
-        width = u16(fileHeaderBytes + 4);
-        height = u16(fileHeaderBytes + 6);
-        bitCount = u16(fileHeaderBytes + 10);
-    } else if (infoBytes >= 40 && bytes.size() >= fileHeaderBytes + 40) {
-        width = qint32(u32(fileHeaderBytes + 4));
-        height = qint32(u32(fileHeaderBytes + 8));
-        bitCount = u16(fileHeaderBytes + 14);
-        compression = u32(fileHeaderBytes + 16);
-    } else {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const std::optional<dib::InfoHeader> header =
+        dib::readInfoHeader(data + fileHeaderBytes, bytes.size() - fileHeaderBytes);
+    if (!header)
         return false;
-    }
-    constexpr quint32 uncompressed = 0, bitFields = 3, alphaBitFields = 6;
-    if (compression != uncompressed && compression != bitFields && compression != alphaBitFields)
+    const quint32 compression = header->compression;
+    if (compression != dib::uncompressed && compression != dib::bitFields &&
+        compression != dib::alphaBitFields)
         return false;
     // Sizes no reader takes are left to the reader to refuse (and keep the sums below in range).
     constexpr qint64 largestSide = qint64(1) << 24;
-    if (bitCount > 32 || std::abs(width) > largestSide || std::abs(height) > largestSide)
+    if (header->bitCount > 32 || header->width <= 0 || header->width > largestSide ||
+        header->height > largestSide)
         return false;
-    const qint64 rowBytes = (std::abs(width) * bitCount + 31) / 32 * 4;
-    return pixelsOffset + rowBytes * std::abs(height) > bytes.size();
+    const qint64 pixelsOffset = qFromLittleEndian<quint32>(data + 10);
+    return pixelsOffset + header->rowBytes() * header->height > bytes.size();
 }
 
 // Whether a GIF or JPEG file is far too short to hold every pixel its header declares: their
