@@ -32,11 +32,15 @@ Workspace::Workspace(ChangeLog& log, Colour windowBackground) : log_(log) {
 }
 
 void Workspace::redrawView() {
+    repaintView();
+    copyWorkImageToSlot();
+}
+
+void Workspace::repaintView() {
     const std::optional<Colour> frame = view.paint(doc.workImage, mapping());
     if (frame)
         workFrameColour = frame;
     log_.addPixels(view.raster.rect() | QRect(QPoint(0, 0), mapping().viewSize()));
-    copyWorkImageToSlot();
 }
 
 std::optional<Colour> Workspace::colourShownAt(QPoint at) const {
@@ -167,7 +171,7 @@ void Workspace::zoomTo(std::optional<int> fixed, std::optional<QPoint> anchor) {
                           mapping().viewSize(), viewport.visible);
     if (!fixedCellSize)
         view.clearDrawing();
-    redrawView();
+    repaintView();
     if (afterZoom)
         afterZoom(before);
     log_.add(ChangeFlags(Change::Layout) | Change::Overlay | Change::Status);

@@ -54,6 +54,8 @@ public:
     std::optional<Colour> colourShownAt(QPoint at) const;
     // The whole view repainted from the work image, and the work image copied into the slot.
     void redrawView();
+    // The whole view repainted from the work image alone: for a zoom, which changes no pixel.
+    void repaintView();
     // The view repainted for a block of cells that a tool changed in the work image.
     void showCells(const QRect& cells);
     // The end of every edit: the work image becomes a history state and the slot's picture, and
